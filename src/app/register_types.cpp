@@ -1,0 +1,7 @@
+#include "app/register_types.h"
+
+namespace app {
+
+void RegisterTypes(engine::TypeRegistry&) {}
+
+} // namespace app

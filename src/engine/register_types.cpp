@@ -1,0 +1,7 @@
+#include "engine/register_types.h"
+
+namespace engine {
+
+void RegisterTypes(TypeRegistry&) {}
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#include "framework/register_types.h"
+
+namespace framework {
+
+void RegisterTypes(engine::TypeRegistry&) {}
+
+} // namespace framework

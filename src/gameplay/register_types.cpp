@@ -1,0 +1,7 @@
+#include "gameplay/register_types.h"
+
+namespace gameplay {
+
+void RegisterTypes(engine::TypeRegistry&) {}
+
+} // namespace gameplay

@@ -1,0 +1,7 @@
+#include "gui/register_types.h"
+
+namespace gui {
+
+void RegisterTypes(engine::TypeRegistry&) {}
+
+} // namespace gui

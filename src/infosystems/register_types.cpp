@@ -1,0 +1,7 @@
+#include "infosystems/register_types.h"
+
+namespace infosystems {
+
+void RegisterTypes(engine::TypeRegistry&) {}
+
+} // namespace infosystems

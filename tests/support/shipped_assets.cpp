@@ -1,0 +1,5 @@
+#include "support/shipped_assets.h"
+
+std::string ShippedAssetFolder() {
+    return GLIMTRAIL_ASSET_FOLDER;
+}

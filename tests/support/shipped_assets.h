@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+/// The assets/ folder of the source tree.
+std::string ShippedAssetFolder();
