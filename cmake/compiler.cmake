@@ -12,7 +12,7 @@ endif()
 find_program(GLIMTRAIL_CCACHE ccache)
 if(GLIMTRAIL_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        "${GLIMTRAIL_CCACHE}" "base_dir=${CMAKE_SOURCE_DIR}" hash_dir=false depend_mode=true)
+        env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${GLIMTRAIL_CCACHE}")
 endif()
 
 if(NOT CMAKE_BUILD_TYPE)
