@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/asset.h"
+
+namespace engine {
+
+class JsonDocument;
+class Object;
+class SceneObject;
+
+/// Says which object an id names, for the references inside a template.
+class IdScope {
+public:
+    /// Null when the id names nothing.
+    virtual SceneObject* Resolve(std::string_view id) const = 0;
+
+protected:
+    ~IdScope() = default;
+};
+
+/// One value of a JSON document, valid while the document lives. Asking for the wrong kind of
+/// value throws an AssetError that names the file and the place.
+class AssetNode {
+public:
+    bool IsNull() const;
+    bool IsNumber() const;
+    bool IsText() const;
+    bool IsArray() const;
+    bool IsObject() const;
+
+    bool Bool() const;
+    std::int64_t Integer(std::int64_t min, std::int64_t max) const;
+    /// Finite in single precision.
+    double Number() const;
+    const std::string& Text() const;
+    /// The index of this text among `names`.
+    std::size_t Choice(std::span<const std::string_view> names) const;
+    /// Fills `values` from an array of exactly as many numbers.
+    void Numbers(std::span<float> values) const;
+
+    /// Of an array.
+    std::size_t Size() const;
+    AssetNode operator[](std::size_t index) const;
+
+    /// Of an object.
+    bool Has(std::string_view key) const;
+    AssetNode Member(std::string_view key) const;
+    /// In the order of the file.
+    void ForEachMember(
+        const std::function<void(const std::string&, const AssetNode&)>& visit) const;
+
+    /// Sets the described fields that this object lists, and refuses any other key but `ignored`.
+    /// `object` is what FieldInfo takes.
+    void ReadFields(const TypeInfo& type, void* object, std::string_view ignored = {}) const;
+    /// Refuses an object that leaves a required field out.
+    void CheckRequiredFields(const TypeInfo& type) const;
+
+    /// The asset that this path names.
+    std::shared_ptr<Asset> ReadAsset(const TypeInfo& type) const;
+    /// The object that this id names, or its first component of `type`.
+    Object& ReadReference(const TypeInfo& type) const;
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    /// Runs `work`, and gives an error that names no file yet this node's file and place.
+    template <class Work>
+    void Blaming(Work&& work) const {
+        try {
+            work();
+        } catch (const AssetError&) {
+            throw;
+        } catch (const std::exception& error) {
+            Fail(error.what());
+        }
+    }
+
+    /// The same value, with its ids looked up in `scope`.
+    AssetNode Within(const IdScope& scope) const { return {_document, _value, &scope}; }
+
+private:
+    friend class JsonDocument;
+
+    AssetNode(const JsonDocument* document, const void* value, const IdScope* scope)
+        : _document(document), _value(value), _scope(scope) {}
+
+    AssetNode Sibling(const void* value) const { return {_document, value, _scope}; }
+    void Expect(bool holds, std::string_view kind) const;
+
+    const JsonDocument* _document;
+    const void* _value;
+    const IdScope* _scope;
+};
+
+/// A parsed JSON text.
+class JsonDocument {
+public:
+    enum class UnknownFields { Refuse, Skip };
+
+    /// Throws AssetError when the text is not JSON.
+    JsonDocument(std::string name, std::string_view text,
+                 UnknownFields unknownFields = UnknownFields::Refuse);
+    JsonDocument(const JsonDocument&) = delete;
+    JsonDocument& operator=(const JsonDocument&) = delete;
+    ~JsonDocument();
+
+    AssetNode Root() const;
+
+private:
+    friend class AssetNode;
+    struct Tree;
+
+    std::string _name;
+    UnknownFields _unknownFields;
+    std::unique_ptr<Tree> _tree;
+};
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+class Transform;
+
+/// One aspect of a scene object, which owns it. It has no object yet inside its constructor.
+/// What a hook throws is logged.
+class Component : public Object {
+    ENGINE_TYPE(Component, Object)
+
+public:
+    static void Describe(TypeBuilder<Component>& type);
+
+    SceneObject& GetSceneObject() const { return *_sceneObject; }
+    Transform& GetTransform() const { return _sceneObject->GetTransform(); }
+    /// The scene object's name.
+    const std::string& Name() const { return _sceneObject->Name(); }
+    std::string Label() const override;
+
+    /// The first `T` on the same object, or null.
+    template <class T>
+    T* GetComponent() const {
+        return _sceneObject->GetComponent<T>();
+    }
+
+    bool IsEnabled() const { return _enabled; }
+    /// Runs the enabled or disabled hook at once, if that is a real change.
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return _enabled && _sceneObject->IsActiveInHierarchy(); }
+
+    /// Destroys this component, not its object, at the end of the frame.
+    void Destroy();
+    /// Runs the hooks and ends every Ref now; the memory lasts to the end of the frame.
+    void DestroyNow();
+
+    /// For an editor to call when the component is added or reset. A running game never does.
+    virtual void OnEditorReset() {}
+
+protected:
+    Component() = default;
+
+    /// Once, when the component has become part of the scene, active or not, before all else.
+    virtual void OnAttached() {}
+    /// Once, when its object is first active, whether or not the component is enabled.
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnDisabled() {}
+    /// After OnDisabled, if OnCreated has run. The other components can still be read.
+    virtual void OnDestroyed() {}
+
+    /// The next three reach only components that are active and enabled.
+    /// The object, or one above it, has a new parent.
+    virtual void OnParentChanged() {}
+    /// The object has gained or lost a child, or their order has changed.
+    virtual void OnChildrenChanged() {}
+    /// The size or the pivot of the object's RectTransform has changed.
+    virtual void OnRectChanged() {}
+
+private:
+    friend class Behaviour;
+    friend class RectTransform;
+    friend class Scene;
+    friend class SceneObject;
+    friend class Transform;
+
+    /// Runs whichever hooks bring the component in line with its switches.
+    void CatchUp();
+    void NotifyDestroyed();
+    virtual void JoinFrameLoop() {}
+    virtual void LeaveFrameLoop() {}
+    virtual void OnObjectDeactivated() {}
+
+    SceneObject* _sceneObject = nullptr;
+    bool _enabled = true;
+    bool _created = false;
+    /// Between OnEnabled and OnDisabled.
+    bool _live = false;
+    bool _dying = false;
+    bool _heardDestroyed = false;
+};
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/asset_source.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/type_registry.h"
+#include "engine/scene/scene.h"
+#include "support/shipped_assets.h"
+
+/// The shipped assets, with a test's own files laid over them.
+class TestAssets : public engine::FolderAssetSource {
+public:
+    TestAssets() : FolderAssetSource(ShippedAssetFolder()) {}
+
+    std::optional<std::string> Read(const std::string& fileName) const override;
+
+    std::map<std::string, std::string> files;
+};
+
+/// A run without a window, on a simulated 60 Hz clock, that knows the engine's types. A test fails
+/// if an error or an exception reaches the log and the test does not take it.
+class EngineTest : public testing::Test {
+protected:
+    static constexpr float FrameSeconds = 1.0f / 60;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    engine::Runtime& GetRuntime() { return *_runtime; }
+    engine::Scene& GetScene() { return engine::Scene::Current(); }
+    engine::TypeRegistry& Types() { return _runtime->Types(); }
+
+    /// Ends the run and begins a new one with the same assets. Types must be registered again.
+    void NewRun(std::string saveFolder = {}, std::uint64_t seed = 0);
+    void EndRun();
+
+    void RunFrames(int count = 1);
+    /// As many frames as make up `seconds` of real time.
+    void RunFor(float seconds);
+    /// Runs frames until `done`; false if `seconds` pass first.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float seconds = 10);
+
+    /// Adds or replaces a file. `fileName` has its extension.
+    void AddFile(std::string fileName, std::string bytes);
+    /// Adds or replaces the JSON asset at `path`.
+    void AddAsset(const std::string& path, std::string json);
+    /// Places a template that is given as JSON text.
+    engine::SceneObject& Place(std::string json, engine::Transform* parent = nullptr);
+
+    /// A new root object with a `T` on it.
+    template <class T>
+    T& Make(std::string name = "Object") {
+        return GetScene().CreateObject(std::move(name)).AddComponent<T>();
+    }
+
+    /// The object at a path from a root; throws when there is none.
+    engine::SceneObject& At(std::string_view path);
+
+    /// The texts of the errors and exceptions logged since the last call.
+    std::vector<std::string> TakeErrors();
+    /// The texts of all messages of that type.
+    std::vector<std::string> Logged(engine::LogType type) const;
+
+private:
+    std::shared_ptr<TestAssets> _assets = std::make_shared<TestAssets>();
+    std::vector<engine::LogMessage> _messages;
+    std::vector<engine::LogMessage> _errors;
+    int _placedCount = 0;
+    std::optional<engine::Runtime> _runtime;
+};
