@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// A file that is open for writing. Destroying it closes it without a check.
+class DiskFile {
+public:
+    virtual ~DiskFile() = default;
+
+    virtual void Write(std::string_view bytes) = 0;
+    /// Returns once what was written would survive a power cut.
+    virtual void Sync() = 0;
+    virtual void Close() = 0;
+};
+
+/// The back end that holds the save folder. Whatever fails, here or in a DiskFile, throws
+/// std::system_error. It is called from more than one thread.
+class Disk {
+public:
+    virtual ~Disk() = default;
+
+    /// Nothing when there is no such file.
+    virtual std::optional<std::string> Read(const std::string& path) = 0;
+    /// In bytes; nothing when there is nothing of that name.
+    virtual std::optional<std::size_t> Size(const std::string& path) = 0;
+
+    /// With the folders above it. One that is there already is left as it is.
+    virtual void MakeFolder(const std::string& path) = 0;
+    /// A new, empty file, in place of any other of that name.
+    virtual std::unique_ptr<DiskFile> Create(const std::string& path) = 0;
+    /// Writes at the file's end, and creates the file if need be.
+    virtual void Append(const std::string& path, std::string_view bytes) = 0;
+    /// Replaces `to` in one step.
+    virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// Returns once the folder's list of names would survive a power cut.
+    virtual void SyncFolder(const std::string& path) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/reactive/subscription.h"
+
+namespace engine {
+
+class SaveWriter;
+
+using StoredValue = std::variant<int, float, std::string>;
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+
+/// The player's integers, floats and texts, kept in save.json in the save folder. Without a save
+/// folder or a Disk they last as long as the run.
+///
+/// Nobody needs to call Save: a frame's changes reach the disk together, in the background and
+/// within a second, and at once when the application is paused or quits. A save that fails is
+/// tried again, and the player is told once.
+class KeyValueStore {
+public:
+    KeyValueStore();
+    ~KeyValueStore();
+
+    static KeyValueStore& Current();
+
+    bool HasKey(std::string_view key) const;
+
+    /// `fallback` when the key is missing or holds another kind of value.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    /// Throws std::invalid_argument for a value that is not finite.
+    void SetFloat(std::string_view key, float value);
+    /// `value` is UTF-8.
+    void SetString(std::string_view key, std::string value);
+
+    void DeleteAll();
+
+    /// Writes what has changed, and waits for the disk. False when that failed.
+    bool Save();
+
+private:
+    template <class T>
+    T Get(std::string_view key, T fallback) const;
+    void Set(std::string_view key, StoredValue value);
+    void WriteBehind();
+    void BeginWrite();
+    void FinishWrite();
+
+    StoredValues _values;
+    /// Null when the values are kept in memory only.
+    std::unique_ptr<SaveWriter> _writer;
+    /// Whether there are values that are neither on the disk nor on their way to it.
+    bool _changed = false;
+    bool _failing = false;
+    double _nextWriteTime = 0;
+    SubscriptionGroup _subscriptions;
+};
+
+} // namespace engine
