@@ -81,6 +81,7 @@ private:
     void DestroyNow(Component& component);
     void Bury(SceneObject& object);
     void DestroyRoots(bool evenPersistent);
+    void DestroyEverything();
 
     void Enlist(Behaviour& behaviour);
     void RunFirstFrameHooks();

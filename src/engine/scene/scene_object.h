@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,9 +131,12 @@ private:
     friend class Component;
     friend class RectTransform;
     friend class Scene;
+    friend class Template;
     friend class Transform;
 
     SceneObject(std::string name, bool withRect);
+
+    static SceneObject* FindAmong(std::span<Transform* const> siblings, std::string_view path);
 
     template <class T>
     void CollectComponents(std::vector<T*>& found) const {

@@ -104,6 +104,7 @@ private:
     /// Joins the hierarchy under `parent`, telling nobody.
     void Link(Transform* parent);
     void Unlink();
+    static void NotifyChildrenChanged(const Transform* parent);
 
     mutable bool _worldIsStale = true;
     mutable WorldPose _world;

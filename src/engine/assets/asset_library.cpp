@@ -1,0 +1,131 @@
+#include "engine/assets/asset_library.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/assets/asset_node.h"
+#include "engine/assets/asset_source.h"
+#include "engine/core/runtime_internals.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view JsonExtension = ".json";
+
+std::string_view ExtensionOf(const TypeInfo& type) {
+    const auto extensions = type.Markers<FileExtension>();
+    return extensions.empty() ? JsonExtension : extensions.front()->text;
+}
+
+/// One spelling for each file, and none that leaves the asset folder.
+bool IsPlainPath(std::string_view path) {
+    const std::string framed = fmt::format("/{}/", path);
+    const auto holds = [&](std::string_view part) {
+        return framed.find(part) != std::string::npos;
+    };
+    return !holds("//") && !holds("/./") && !holds("/../") && !holds("\\") && !holds({"\0", 1});
+}
+
+std::optional<AssetFile> TryRead(std::string_view path, std::string_view extension) {
+    if (!IsPlainPath(path)) {
+        throw AssetError(fmt::format("\"{}\" is not a path within the assets", path));
+    }
+    const auto& source = Runtime::Current().Settings().assets;
+    std::string name = fmt::format("{}{}", path, extension);
+    std::optional<std::string> bytes = source ? source->Read(name) : std::nullopt;
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return AssetFile{std::move(name), std::move(*bytes)};
+}
+
+/// What a JSON file says that it is.
+std::string StatedType(const AssetFile& file) {
+    const JsonDocument document(file.name, file.bytes);
+    const AssetNode root = document.Root();
+    return root.Has("type") ? root.Member("type").Text() : TypeOf<Template>().Name();
+}
+
+} // namespace
+
+AssetLibrary& AssetLibrary::Current() {
+    return Runtime::Current().Inside().assets;
+}
+
+std::shared_ptr<Asset> AssetLibrary::Load(const TypeInfo& type, std::string_view path) {
+    const Key key(&type, path);
+    if (const auto found = _loaded.find(key); found != _loaded.end()) {
+        return found->second;
+    }
+    if (std::ranges::find(_loading, key) != _loading.end()) {
+        throw AssetError(fmt::format("{} contains itself", path));
+    }
+    const std::optional<AssetFile> file = TryRead(path, ExtensionOf(type));
+    if (!file) {
+        throw AssetError(fmt::format("{}{}: no such file", path, ExtensionOf(type)));
+    }
+    return Build(key, *file);
+}
+
+std::shared_ptr<Asset> AssetLibrary::TryLoad(const TypeInfo& type, std::string_view path) {
+    if (!_loaded.contains(Key(&type, path))) {
+        const std::optional<AssetFile> file = TryRead(path, ExtensionOf(type));
+        if (!file || (ExtensionOf(type) == JsonExtension && StatedType(*file) != type.Name())) {
+            return nullptr;
+        }
+    }
+    return Load(type, path);
+}
+
+std::shared_ptr<Asset> AssetLibrary::LoadFile(const std::string& fileName) {
+    const std::size_t dot = std::min(fileName.rfind('.'), fileName.size());
+    const std::string path = fileName.substr(0, dot);
+    const std::string extension = fileName.substr(dot);
+    const TypeRegistry& types = Runtime::Current().Types();
+    if (extension != JsonExtension) {
+        const auto kind = std::ranges::find_if(
+            types.All(), [&](const TypeInfo* type) { return ExtensionOf(*type) == extension; });
+        return kind != types.All().end() ? Load(**kind, path) : nullptr;
+    }
+    const std::optional<AssetFile> file = TryRead(path, extension);
+    const std::string typeName = file ? StatedType(*file) : TypeOf<Template>().Name();
+    const TypeInfo* type = types.Find(typeName);
+    if (type == nullptr || type->IsAbstract() || !type->IsA(TypeOf<Asset>())) {
+        throw AssetError(fmt::format("{}: no asset type \"{}\"", fileName, typeName));
+    }
+    return Load(*type, path);
+}
+
+std::shared_ptr<Asset> AssetLibrary::Build(const Key& key, const AssetFile& file) {
+    const auto& [type, path] = key;
+    const std::shared_ptr<Asset> asset(static_cast<Asset*>(type->Create().release()));
+    asset->_path = path;
+    asset->_name = path.substr(path.rfind('/') + 1);
+
+    struct LoadingMark {
+        std::vector<Key>& loading;
+        ~LoadingMark() { loading.pop_back(); }
+    };
+    _loading.push_back(key);
+    const LoadingMark mark{_loading};
+    try {
+        asset->Load(file);
+        asset->Validate();
+    } catch (const AssetError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw AssetError(fmt::format("{}: {}", file.name, error.what()));
+    }
+    return _loaded[key] = asset;
+}
+
+void AssetLibrary::ReleaseUnused() {
+    // An asset that goes may have been the last holder of others.
+    const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
+    while (std::erase_if(_loaded, isUnused) > 0) {
+    }
+}
+
+} // namespace engine

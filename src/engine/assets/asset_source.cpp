@@ -1,0 +1,38 @@
+#include "engine/assets/asset_source.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> FolderAssetSource::Read(const std::string& fileName) const {
+    const fs::path path = fs::path(_folder) / fileName;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::vector<std::string> FolderAssetSource::List() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_folder, error)) {
+        if (entry.is_regular_file()) {
+            names.push_back(entry.path().lexically_relative(_folder).generic_string());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+} // namespace engine
