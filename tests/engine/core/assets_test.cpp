@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/fields.h"
+#include "engine/math/curve.h"
+#include "engine/reactive/event.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/template.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+enum class Flavour { Mint, Toffee };
+ENGINE_ENUM(Flavour, Mint, Toffee)
+
+struct Portion {
+    static void Describe(TypeBuilder<Portion>& type) {
+        type.Field("grams", &Portion::grams).Field("label", &Portion::label);
+    }
+
+    int grams = 0;
+    std::string label;
+};
+
+class Recipe : public Asset {
+    ENGINE_TYPE(Recipe, Asset)
+
+public:
+    static void Describe(TypeBuilder<Recipe>& type) {
+        type.Field("portions", &Recipe::portions)
+            .Field("color", &Recipe::color)
+            .Field("heat", &Recipe::heat);
+    }
+
+    std::map<Flavour, Portion> portions;
+    Color color;
+    Curve heat;
+};
+
+class Oven : public Behaviour {
+    ENGINE_TYPE(Oven, Behaviour)
+
+public:
+    static void Describe(TypeBuilder<Oven>& type) {
+        type.RequiredField("door", &Oven::door)
+            .Field("recipe", &Oven::recipe)
+            .Field("degrees", &Oven::degrees)
+            .Field("onRing", &Oven::onRing)
+            .Method("Cool", &Oven::Cool);
+    }
+
+    Ref<Transform> door;
+    std::shared_ptr<Recipe> recipe;
+    int degrees = 0;
+    Event<> onRing;
+
+private:
+    void Cool() { degrees = 20; }
+
+    void Validate() override {
+        if (degrees < 0) {
+            throw FieldError("degrees", "cannot be negative");
+        }
+    }
+};
+
+class AssetsTest : public EngineTest {
+protected:
+    AssetsTest() {
+        Types().Add<Recipe, Oven>();
+        AddAsset("Cake", R"({"type": "Recipe", "color": "#ff000080", "heat": [[0, 0], [2, 100]],
+                             "portions": {"Toffee": {"grams": 30}}})");
+        AddAsset("Stove", R"({"Oven": {"door": "hatch", "degrees": 180, "recipe": "Cake",
+                                       "onRing": [{"target": ".", "method": "Cool"}]},
+                              "children": [{"id": "hatch"}]})");
+    }
+};
+
+} // namespace
+
+TEST_F(AssetsTest, AConfigurationIsReadOnceAndKeptWhileSomebodyHoldsIt) {
+    const std::weak_ptr<Recipe> recipe = LoadAsset<Recipe>("Cake");
+    EXPECT_EQ(recipe.lock()->portions.at(Flavour::Toffee).grams, 30);
+    EXPECT_EQ(recipe.lock()->color, (Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_FLOAT_EQ(recipe.lock()->heat.Evaluate(0.5f), 25);
+    EXPECT_EQ(TryLoadAsset<Recipe>("Stove"), nullptr);
+    EXPECT_EQ(TryLoadAsset<Recipe>("Bread"), nullptr);
+
+    SceneObject& stove = LoadAsset<Template>("Stove")->Instantiate();
+    AssetLibrary::Current().ReleaseUnused();
+    EXPECT_EQ(stove.GetComponent<Oven>()->recipe, recipe.lock());
+
+    stove.Destroy();
+    RunFrames();
+    AssetLibrary::Current().ReleaseUnused();
+    EXPECT_TRUE(recipe.expired());
+    EXPECT_EQ(AssetLibrary::Current().LoadedCount(), 0);
+}
+
+TEST_F(AssetsTest, PlacedTemplatesTakeOverridesAndReferIntoTheirOwnCopy) {
+    Place(R"({"name": "Kitchen", "Oven": {"door": "right/hatch"}, "children": [
+        {"template": "Stove"},
+        {"id": "right", "template": "Stove", "position": [2, 0, 0], "Oven": {"degrees": 220},
+         "overrides": {"hatch": {"position": [0, 1, 0]}}, "children": [{"name": "Pan"}]}]})");
+    Oven& left = *At("Kitchen/Stove").GetComponent<Oven>();
+    Oven& right = *At("Kitchen/right").GetComponent<Oven>();
+
+    EXPECT_EQ(left.door.Get(), &At("Kitchen/Stove/hatch").GetTransform());
+    EXPECT_EQ(right.door->Position(), Vec3(2, 1, 0));
+    EXPECT_EQ(At("Kitchen").GetComponent<Oven>()->door, right.door);
+    EXPECT_EQ(At("Kitchen/right/Pan").GetTransform().SiblingIndex(), 1);
+    EXPECT_EQ(right.recipe, left.recipe);
+    left.onRing();
+    EXPECT_EQ(left.degrees, 20);
+    EXPECT_EQ(right.degrees, 220);
+}
+
+TEST_F(AssetsTest, ABrokenTemplateNamesFileAndPlaceAndLeavesNothingBehind) {
+    AddAsset("Burnt", R"({"type": "Recipe", "portions": {"Mint": {"grams": 1.5}}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"children": [{}, {"Oven": {"dor": "."}}]})", R"(children[1].Oven: no field "dor")"},
+        {R"({"Ovn": {}})", "Ovn: no such component type"},
+        {R"({"postion": [0, 0, 0]})", "postion: an object has no such key"},
+        {R"({"position": [0, 0]})", "position: expected a list of 3 numbers"},
+        {R"({"Oven": {}})", R"(Oven: field "door" is required)"},
+        {R"({"Oven": {"door": "attic"}})", R"(Oven.door: no object has the id "attic")"},
+        {R"({"Oven": {"door": ".", "degrees": -1}})", R"(Oven: field "degrees" cannot be)"},
+        {R"({"Oven": {"door": ".", "recipe": "Burnt"}})",
+         "Oven.recipe: Burnt.json: portions.Mint.grams: expected a whole number"},
+        {R"({"id": "a", "children": [{"id": "a"}]})", R"(children[0]: the id "a" is taken)"},
+        {R"({"children": [{"template": "Broken"}]})", "children[0].template: Broken contains"},
+        {R"({"template": "../Stove"})", R"(template: "../Stove" is not a path within)"},
+        {R"({"template": "Grill"})", "template: Grill.json: no such file"},
+        {R"({"template": "Stove", "overrides": {"lid": {}}})", "overrides.lid: Stove has no"},
+        {R"({"name": )", "parse error at line 1"},
+    };
+    for (const auto& [json, error] : cases) {
+        AddAsset("Broken", json);
+        EXPECT_THAT([] { LoadAsset<Template>("Broken")->Instantiate(); },
+                    ThrowsMessage<AssetError>(HasSubstr(std::string("Broken.json: ") + error)));
+        EXPECT_EQ(GetScene().ObjectCount(), 0);
+        AssetLibrary::Current().ReleaseUnused();
+    }
+}
+
+TEST_F(AssetsTest, RecordsGoToJsonAndBack) {
+    const std::string text = ToJson(std::vector<Portion>{{1, "a \"b\""}, {2, ""}});
+    EXPECT_EQ(text, R"([{"grams":1,"label":"a \"b\""},{"grams":2,"label":""}])");
+    EXPECT_EQ(FromJson<std::vector<Portion>>(text)->front().label, "a \"b\"");
+    EXPECT_EQ(FromJson<Portion>(R"({"grams": 3, "newer": true})")->grams, 3);
+    EXPECT_FALSE(FromJson<std::vector<int>>("null"));
+    EXPECT_THROW(FromJson<std::vector<int>>("[1,"), AssetError);
+}
