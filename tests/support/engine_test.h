@@ -66,6 +66,15 @@ protected:
     /// The object at a path from a root; throws when there is none.
     engine::SceneObject& At(std::string_view path);
 
+    /// Presses and lifts a finger on the middle of an interface object, over two frames. Whatever
+    /// lies on top there gets the tap, as it would from a player.
+    void Tap(std::string_view path);
+    void Tap(const engine::SceneObject& object);
+    void Tap(const engine::Component& component);
+    void TapAt(const engine::Vec2& screenPoint);
+    /// Presses a finger, moves it evenly over `frames` frames and lifts it; in screen pixels.
+    void Swipe(const engine::Vec2& from, const engine::Vec2& to, int frames = 10);
+
     /// The texts of the errors and exceptions logged since the last call.
     std::vector<std::string> TakeErrors();
     /// The texts of all messages of that type.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+
+namespace engine {
+
+struct GraphicVertex {
+    /// In the graphic's local space.
+    Vec2 position{0};
+    Color color = Color::White();
+    Vec2 uv{0};
+    /// Which of the atlas's textures `uv` means; the same throughout a triangle.
+    int page = 0;
+};
+
+/// A list of triangles, drawn in order. A quad is six vertices: bottom left, top left, top right,
+/// top right, bottom right, bottom left.
+using GraphicMesh = std::vector<GraphicVertex>;
+
+/// A picture's place in the atlas; `uv` starts at the picture's bottom left.
+struct AtlasRegion {
+    Rect uv;
+    int page = 0;
+};
+
+void AddQuad(GraphicMesh& mesh, const Rect& rect, const Color& color, const AtlasRegion& region);
+
+/// Appends to `mesh` what lies of `triangles` inside `window`.
+void AddClipped(GraphicMesh& mesh, std::span<const GraphicVertex> triangles, const Rect& window);
+
+} // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/ui/alignment.h"
+#include "engine/ui/layout.h"
+
+namespace engine {
+
+/// Inner margins. In assets: [left, bottom, right, top], or one number for all four.
+struct Padding {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+};
+void ReadValue(const AssetNode& node, Padding& value);
+
+/// Places its active children, from the top left on, and anchors them to that corner.
+class LayoutGroup : public LayoutController {
+    ENGINE_TYPE(LayoutGroup, LayoutController)
+
+public:
+    static void Describe(TypeBuilder<LayoutGroup>& type);
+
+    const Padding& GetPadding() const { return _padding; }
+    void SetPadding(const Padding& padding);
+    void SetAlignment(Alignment alignment);
+
+    /// What the children need together, with the padding.
+    virtual LayoutSize Measure(int axis) const = 0;
+
+    /// The child's rectangle if a group would place it; otherwise null.
+    static RectTransform* AsMember(const Transform& child);
+
+protected:
+    LayoutGroup() = default;
+
+    template <class Visit>
+    void ForEachMember(Visit visit) const {
+        for (const Transform* child : GetTransform().Children()) {
+            if (RectTransform* member = AsMember(*child)) {
+                visit(*member);
+            }
+        }
+    }
+
+    int MemberCount() const;
+    float TotalPadding(int axis) const;
+    /// The own size less the padding.
+    float InnerSize(int axis) const;
+    /// How far from the left or top edge content of that size starts.
+    float AlignedStart(int axis, float contentSize) const;
+    /// `start` is counted from the left or top edge.
+    static void Place(RectTransform& member, int axis, float start, float size);
+
+private:
+    Padding _padding;
+    Alignment _alignment = Alignment::TopLeft;
+};
+
+/// A row or a column. At first the children keep their own sizes.
+class ListLayout : public LayoutGroup {
+    ENGINE_TYPE(ListLayout, LayoutGroup)
+
+public:
+    static void Describe(TypeBuilder<ListLayout>& type);
+
+    bool IsVertical() const { return _vertical; }
+    void SetVertical(bool vertical);
+    float Spacing() const { return _spacing; }
+    void SetSpacing(float spacing);
+    /// Whether the children get the extent that they ask for, as far as there is room.
+    void SetControlWidth(bool control);
+    void SetControlHeight(bool control);
+    /// Whether every child gets a share of the spare room.
+    void SetExpandWidth(bool expand);
+    void SetExpandHeight(bool expand);
+
+    LayoutSize Measure(int axis) const override;
+
+private:
+    void Arrange(int axis) override;
+    void ArrangeAlong(int axis);
+    void ArrangeAcross(int axis);
+    bool RunsAlong(int axis) const { return _vertical == (axis == 1); }
+    LayoutSize MeasureMember(const RectTransform& member, int axis) const;
+
+    bool _vertical = false;
+    float _spacing = 0;
+    bool _controls[2] = {false, false};
+    bool _expands[2] = {false, false};
+};
+
+enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+ENGINE_ENUM(GridConstraint, Flexible, FixedColumnCount, FixedRowCount)
+
+/// Cells of one size, filled row by row or column by column.
+class GridLayout : public LayoutGroup {
+    ENGINE_TYPE(GridLayout, LayoutGroup)
+
+public:
+    static void Describe(TypeBuilder<GridLayout>& type);
+
+    const Vec2& CellSize() const { return _cellSize; }
+    void SetCellSize(const Vec2& size);
+    const Vec2& Spacing() const { return _spacing; }
+    void SetSpacing(const Vec2& spacing);
+    /// A flexible grid has as many cells to a line as fit.
+    GridConstraint Constraint() const { return _constraint; }
+    void SetConstraint(GridConstraint constraint);
+    int ConstraintCount() const { return _constraintCount; }
+    /// Throws std::invalid_argument below 1.
+    void SetConstraintCount(int count);
+    /// Whether columns are filled first.
+    void SetVertical(bool vertical);
+
+    LayoutSize Measure(int axis) const override;
+
+private:
+    void Arrange(int axis) override;
+    /// The columns and the rows that the children take.
+    glm::ivec2 Shape() const;
+    float Span(int axis, int cells) const;
+
+    Vec2 _cellSize{100};
+    Vec2 _spacing{0};
+    GridConstraint _constraint = GridConstraint::Flexible;
+    int _constraintCount = 2;
+    bool _vertical = false;
+};
+
+} // namespace engine
