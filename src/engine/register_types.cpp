@@ -1,13 +1,17 @@
 #include "engine/register_types.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/type_registry.h"
 #include "engine/scene/object_pool.h"
 #include "engine/scene/template.h"
+#include "engine/services/application.h"
 
 namespace engine {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Template, ObjectPool>();
+    types.Add<ApplicationSettings, AudioClip, AudioSource>();
 }
 
 } // namespace engine

@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "backends/posix/posix_disk.h"
 #include "engine/assets/asset_library.h"
+#include "engine/input/input_feed.h"
 #include "engine/reactive/event.h"
 #include "engine/register_types.h"
 #include "engine/scene/template.h"
@@ -29,6 +31,11 @@ EngineTest::~EngineTest() {
 
 void EngineTest::NewRun(std::string saveFolder, std::uint64_t seed) {
     _runtime.emplace(RuntimeSettings{_assets, std::move(saveFolder), seed});
+    _runtime->Provide<Disk>(std::make_shared<backends::PosixDisk>());
+    _runtime->Provide<AudioBackend>(_audio);
+    _runtime->Provide<DeviceBackend>(_device);
+    _runtime->Provide<HttpBackend>(_http);
+    Analytics::Hook().Add([this](const ProgressionEvent& event) { _progression.push_back(event); });
     RegisterTypes(Types());
     Log::SetOutputEnabled(false);
     Log::Hook().Add([this](const LogMessage& message) {
@@ -41,6 +48,10 @@ void EngineTest::NewRun(std::string saveFolder, std::uint64_t seed) {
 
 void EngineTest::EndRun() {
     _runtime.reset();
+}
+
+const TemporaryFolder& EngineTest::SaveFolder() {
+    return _saveFolder ? *_saveFolder : _saveFolder.emplace();
 }
 
 void EngineTest::RunFrames(int count) {
@@ -61,6 +72,33 @@ bool EngineTest::RunUntil(const std::function<bool()>& done, float seconds) {
         RunFrames();
     }
     return true;
+}
+
+void EngineTest::Press(const Vec2& position) {
+    _fingerPosition = position;
+    InputFeed::FingerDown(0, position);
+    RunFrames();
+}
+
+void EngineTest::Move(const Vec2& position) {
+    _fingerPosition = position;
+    InputFeed::FingerMove(0, position);
+    RunFrames();
+}
+
+void EngineTest::Release() {
+    InputFeed::FingerUp(0, _fingerPosition);
+    RunFrames();
+}
+
+void EngineTest::Tap(const Vec2& position) {
+    Press(position);
+    Release();
+}
+
+void EngineTest::PressKey(Key key) {
+    InputFeed::KeyDown(key);
+    RunFrames();
 }
 
 void EngineTest::AddFile(std::string fileName, std::string bytes) {

@@ -14,8 +14,12 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type_registry.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/services/analytics.h"
+#include "support/recording_backends.h"
 #include "support/shipped_assets.h"
+#include "support/temporary_folder.h"
 
 /// The shipped assets, with a test's own files laid over them.
 class TestAssets : public engine::FolderAssetSource {
@@ -43,12 +47,30 @@ protected:
     /// Ends the run and begins a new one with the same assets. Types must be registered again.
     void NewRun(std::string saveFolder = {}, std::uint64_t seed = 0);
     void EndRun();
+    /// A folder that lasts as long as the test. Each `NewRun(SaveFolder().Path())` starts from what
+    /// the one before has saved.
+    const TemporaryFolder& SaveFolder();
 
     void RunFrames(int count = 1);
     /// As many frames as make up `seconds` of real time.
     void RunFor(float seconds);
     /// Runs frames until `done`; false if `seconds` pass first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float seconds = 10);
+
+    /// One finger, in screen pixels. Each of these runs the frame in which the game sees it.
+    void Press(const engine::Vec2& position);
+    void Move(const engine::Vec2& position);
+    /// Where the finger last was.
+    void Release();
+    /// A Press and a Release.
+    void Tap(const engine::Vec2& position);
+    void PressKey(engine::Key key);
+
+    /// The back ends of every run of the test, and what all those runs told analytics.
+    RecordingAudio& RecordedAudio() { return *_audio; }
+    RecordingDevice& RecordedDevice() { return *_device; }
+    RecordingHttp& RecordedHttp() { return *_http; }
+    const std::vector<engine::ProgressionEvent>& RecordedProgression() { return _progression; }
 
     /// Adds or replaces a file. `fileName` has its extension.
     void AddFile(std::string fileName, std::string bytes);
@@ -85,5 +107,11 @@ private:
     std::vector<engine::LogMessage> _messages;
     std::vector<engine::LogMessage> _errors;
     int _placedCount = 0;
+    engine::Vec2 _fingerPosition{0};
+    std::shared_ptr<RecordingAudio> _audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<RecordingDevice> _device = std::make_shared<RecordingDevice>();
+    std::shared_ptr<RecordingHttp> _http = std::make_shared<RecordingHttp>();
+    std::vector<engine::ProgressionEvent> _progression;
+    std::optional<TemporaryFolder> _saveFolder;
     std::optional<engine::Runtime> _runtime;
 };
