@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/type_registry.h"
+#include "engine/render/model.h"
 #include "engine/scene/object_pool.h"
 #include "engine/scene/template.h"
 #include "engine/services/application.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Template, ObjectPool>();
+    types.Add<Model>();
     types.Add<ApplicationSettings, AudioClip, AudioSource>();
 }
 
