@@ -1,0 +1,266 @@
+#include "engine/services/key_value_store.h"
+
+#include <atomic>
+#include <cmath>
+#include <latch>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "backends/posix/posix_disk.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The real disk, with a hook that runs before each step of a save and may throw.
+class WatchedDisk : public backends::PosixDisk {
+public:
+    using Hook = std::function<void(const std::string& step)>;
+
+    explicit WatchedDisk(Hook before) : _before(std::move(before)) {}
+
+    void MakeFolder(const std::string& path) override {
+        _before("make folder");
+        PosixDisk::MakeFolder(path);
+    }
+
+    std::unique_ptr<DiskFile> Create(const std::string& path) override {
+        _before("create");
+        return std::make_unique<File>(PosixDisk::Create(path), _before);
+    }
+
+    void Rename(const std::string& from, const std::string& to) override {
+        _before("rename");
+        PosixDisk::Rename(from, to);
+    }
+
+    void SyncFolder(const std::string& path) override {
+        _before("sync folder");
+        PosixDisk::SyncFolder(path);
+    }
+
+private:
+    struct File : DiskFile {
+        File(std::unique_ptr<DiskFile> file, Hook hook)
+            : real(std::move(file)), before(std::move(hook)) {}
+
+        // A disk that fills up takes some of the bytes first.
+        void Write(std::string_view bytes) override {
+            real->Write(bytes.substr(0, bytes.size() / 2));
+            before("write");
+            real->Write(bytes.substr(bytes.size() / 2));
+        }
+
+        void Sync() override {
+            before("sync");
+            real->Sync();
+        }
+
+        void Close() override {
+            before("close");
+            real->Close();
+        }
+
+        std::unique_ptr<DiskFile> real;
+        Hook before;
+    };
+
+    Hook _before;
+};
+
+[[noreturn]] void FailLikeAFullDisk() {
+    throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+}
+
+class KeyValueStoreTest : public EngineTest {
+protected:
+    KeyValueStoreTest() { Restart(); }
+
+    static KeyValueStore& Store() { return KeyValueStore::Current(); }
+    void Restart() { NewRun(SaveFolder().Path()); }
+    std::string Saved() { return SaveFolder().Read("save.json").value_or("nothing"); }
+
+    void RestartWatching(WatchedDisk::Hook before) {
+        Restart();
+        GetRuntime().Provide<Disk>(std::make_shared<WatchedDisk>(std::move(before)));
+    }
+
+    /// Runs frames that take no time, so that only a write that has already begun can bring `done`.
+    bool WaitForWriter(const std::function<bool()>& done) {
+        for (int tries = 0; tries < 20'000 && !done(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            GetRuntime().Frame(0);
+        }
+        return done();
+    }
+
+    bool SavedSoon(const std::string& text) {
+        return WaitForWriter([&] { return Saved().find(text) != std::string::npos; });
+    }
+};
+
+TEST_F(KeyValueStoreTest, ValuesAndTheirKindsSurviveARun) {
+    const std::string text = "[{\"é\":\n1}]";
+    Store().SetInt("int", std::numeric_limits<int>::min());
+    Store().SetFloat("whole", 3);
+    Store().SetFloat("tenth", 0.1f);
+    Store().SetString("text", text);
+    EXPECT_THROW(Store().SetFloat("tenth", NAN), std::invalid_argument);
+
+    Restart();
+    EXPECT_EQ(Store().GetInt("int"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Store().GetFloat("whole"), 3);
+    EXPECT_EQ(Store().GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(Store().GetString("text"), text);
+    EXPECT_EQ(Store().GetInt("whole", -1), -1);
+    EXPECT_EQ(Store().GetString("missing", "none"), "none");
+
+    Store().DeleteAll();
+    Restart();
+    EXPECT_FALSE(Store().HasKey("int"));
+    EXPECT_THAT(Logged(LogType::Warning), IsEmpty());
+}
+
+TEST_F(KeyValueStoreTest, WithoutAFolderValuesLastOneRun) {
+    NewRun();
+    Store().SetInt("Money", 5);
+    EXPECT_TRUE(Store().Save());
+    EXPECT_EQ(Store().GetInt("Money"), 5);
+    NewRun();
+    EXPECT_FALSE(Store().HasKey("Money"));
+}
+
+TEST_F(KeyValueStoreTest, SavesByItselfWithinASecondAndAtOnceWhenPaused) {
+    for (const int money : {111, 222}) {
+        Store().SetInt("Money", money);
+        RunFor(0.5f);
+        EXPECT_TRUE(SavedSoon(std::to_string(money)));
+    }
+
+    Store().SetInt("Money", 333);
+    GetRuntime().SetPaused(true);
+    EXPECT_THAT(Saved(), HasSubstr("333"));
+}
+
+TEST_F(KeyValueStoreTest, FramesGoOnDuringASlowSaveAndEachSaveIsOneFramesState) {
+    std::latch diskWakes(1);
+    std::vector<std::string> states;
+    RestartWatching([&](const std::string& step) {
+        diskWakes.wait();
+        if (step == "sync folder") {
+            states.push_back(Saved());
+        }
+    });
+
+    for (int frame = 1; frame <= 60; ++frame) {
+        Store().SetInt("a", frame);
+        Store().SetInt("b", -frame);
+        RunFrames();
+    }
+    diskWakes.count_down();
+    EndRun();
+
+    EXPECT_THAT(states, ElementsAre("{\n  \"a\": 1,\n  \"b\": -1\n}\n",
+                                    "{\n  \"a\": 60,\n  \"b\": -60\n}\n"));
+}
+
+TEST_F(KeyValueStoreTest, ASaveThatFailsAtAnyStepLeavesAWholeFileAndIsTriedAgain) {
+    const std::string oldFile = "{\n  \"Money\": 1\n}\n";
+    const std::string newFile = "{\n  \"Money\": 2\n}\n";
+    const std::vector<std::string> steps = {"make folder", "create", "write",      "sync",
+                                            "close",       "rename", "sync folder"};
+    std::size_t warnings = 0;
+    for (const std::string& failingStep : steps) {
+        SCOPED_TRACE(failingStep);
+        SaveFolder().Write("save.json", oldFile);
+        std::atomic<bool> broken = true;
+        std::atomic<bool> finished = false;
+        std::vector<std::string> taken;
+        RestartWatching([&](const std::string& step) {
+            if (!broken) {
+                taken.push_back(step);
+                finished = step == steps.back();
+            } else if (step == failingStep) {
+                FailLikeAFullDisk();
+            }
+        });
+
+        Store().SetInt("Money", 2);
+        EXPECT_FALSE(Store().Save());
+        EXPECT_FALSE(Store().Save());
+        EXPECT_EQ(Saved(), failingStep == steps.back() ? newFile : oldFile);
+        EXPECT_EQ(Logged(LogType::Warning).size(), ++warnings);
+
+        broken = false;
+        RunFor(1);
+        EXPECT_TRUE(WaitForWriter([&] { return finished.load(); }));
+        EndRun();
+        EXPECT_EQ(taken, steps);
+        EXPECT_EQ(Saved(), newFile);
+    }
+}
+
+TEST_F(KeyValueStoreTest, WithAnUnwritableFolderTheGamePlaysOnAndSaysSoOnce) {
+    SaveFolder().Write("file", "");
+    NewRun(SaveFolder().Path() + "/file/saves");
+    testing::internal::CaptureStderr();
+    for (int money = 1; money <= 3; ++money) {
+        Store().SetInt("Money", money);
+        RunFor(1);
+        EXPECT_FALSE(Store().Save());
+        EXPECT_EQ(Store().GetInt("Money"), money);
+    }
+    EndRun();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Progress could not be saved [^\n]*\n"));
+}
+
+TEST_F(KeyValueStoreTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
+    const std::vector<std::string> files = {"",
+                                            R"({"Money": 1)",
+                                            "[1]",
+                                            R"({"Money": 1, "x": null})",
+                                            R"({"Money": 4294967297})",
+                                            R"({"Money": 1e60})",
+                                            std::string(100'000, '[')};
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file.substr(0, 30));
+        SaveFolder().Write("save.json", file);
+        Restart();
+        EXPECT_FALSE(Store().HasKey("Money"));
+        Store().SetInt("Money", 7);
+        EndRun();
+        EXPECT_THAT(Saved(), HasSubstr("7"));
+    }
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string name = "save.unreadable-" + std::to_string(i + 1) + ".json";
+        EXPECT_EQ(SaveFolder().Read(name), files[i]);
+        EXPECT_THAT(Logged(LogType::Warning).at(i), HasSubstr(name));
+    }
+}
+
+TEST_F(KeyValueStoreTest, NothingIsSavedOverAnUnreadableFileThatCouldNotBeMoved) {
+    SaveFolder().Write("save.json", "precious");
+    int refusals = 2;
+    RestartWatching([&](const std::string& step) {
+        if (step == "rename" && refusals-- > 0) {
+            FailLikeAFullDisk();
+        }
+    });
+
+    Store().SetInt("Money", 7);
+    EXPECT_FALSE(Store().Save());
+    EXPECT_EQ(Saved(), "precious");
+    EXPECT_TRUE(Store().Save());
+    EXPECT_EQ(SaveFolder().Read("save.unreadable-1.json"), "precious");
+    EXPECT_EQ(Logged(LogType::Warning).size(), 1);
+}
+
+} // namespace
+} // namespace engine
