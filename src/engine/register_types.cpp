@@ -1,5 +1,7 @@
 #include "engine/register_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/type_registry.h"
@@ -12,6 +14,7 @@ namespace engine {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Template, ObjectPool>();
+    types.Add<AnimationClip, StateMachine, ClipPlayer, Animator>();
     types.Add<Model>();
     types.Add<ApplicationSettings, AudioClip, AudioSource>();
 }
