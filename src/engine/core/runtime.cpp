@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the one exception.
 Runtime* currentRun = nullptr;
 
 } // namespace
