@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+
+namespace engine {
+
+class Material;
+
+/// Both stages of a GPU program, from one ".glsl" file; docs/rendering.md has its rules.
+class Shader final : public Asset {
+    ENGINE_TYPE(Shader, Asset)
+
+public:
+    static void Describe(TypeBuilder<Shader>& type);
+
+    /// With what it includes in place.
+    const std::string& Source() const { return _source; }
+    /// What `#pragma tag <name> <value>` says; empty when there is no such line.
+    std::string_view Tag(std::string_view name) const;
+
+private:
+    void Load(const AssetFile& file) override;
+
+    std::string _source;
+    std::map<std::string, std::string, std::less<>> _tags;
+};
+
+/// Shader variants to compile ahead of their first use, given by materials that use them.
+class ShaderVariantCollection final : public Asset {
+    ENGINE_TYPE(ShaderVariantCollection, Asset)
+
+public:
+    static void Describe(TypeBuilder<ShaderVariantCollection>& type);
+
+    int ShaderCount() const;
+    int VariantCount() const { return static_cast<int>(_materials.size()); }
+    bool IsWarmedUp() const { return _warmedUp; }
+    /// Blocks until every variant is ready to draw.
+    void WarmUp();
+
+private:
+    void Validate() override;
+
+    std::vector<std::shared_ptr<Material>> _materials;
+    bool _warmedUp = false;
+};
+
+} // namespace engine
