@@ -5,6 +5,9 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/type_registry.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/model.h"
 #include "engine/scene/object_pool.h"
 #include "engine/scene/template.h"
@@ -15,6 +18,7 @@ namespace engine {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Template, ObjectPool>();
     types.Add<AnimationClip, StateMachine, ClipPlayer, Animator>();
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, RigidBody>();
     types.Add<Model>();
     types.Add<ApplicationSettings, AudioClip, AudioSource>();
 }

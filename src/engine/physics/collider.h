@@ -48,11 +48,24 @@ private:
     void OnEnabled() final;
     void OnDisabled() final;
 
+    /// What the last search for contacts knew of the collider.
+    struct Sighting {
+        std::uint32_t revision = 0;
+        std::uint32_t poseVersion = 0;
+        int layer = 0;
+        bool hadChanged = false;
+        Vec3 min;
+        Vec3 max;
+    };
+
+    /// Rises with every collider that is enabled, so one that comes back counts as new.
+    std::uint64_t _serial = 0;
     /// Counts the changes that the transform does not tell of.
     std::uint32_t _revision = 0;
     int _listenerCount = 0;
     bool _isTrigger = false;
     Vec3 _center;
+    Sighting _sighting;
     Seat _seat;
     Command<Ref<Collider>> _entered;
 };

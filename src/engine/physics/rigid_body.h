@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/roster.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
@@ -36,6 +38,9 @@ private:
     void OnDisabled() override;
     void JoinOrLeave();
 
+    /// New each time the body becomes dynamic, from the same count as the colliders' serials.
+    std::uint64_t _serial = 0;
+    bool _isLive = false;
     bool _isKinematic = false;
     float _mass = 1;
     float _friction = 0.6f;

@@ -1,0 +1,131 @@
+#include "engine/physics/collider.h"
+
+#include <algorithm>
+
+#include "engine/assets/asset.h"
+#include "engine/assets/fields.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+
+void RequirePositive(std::string_view field, float value) {
+    if (value <= 0) {
+        throw FieldError(field, "must be above zero");
+    }
+}
+
+} // namespace
+
+void Collider::Describe(TypeBuilder<Collider>& type) {
+    type.Field("isTrigger", &Collider::SetIsTrigger).Field("center", &Collider::SetCenter);
+}
+
+void Collider::SetIsTrigger(bool isTrigger) {
+    _isTrigger = isTrigger;
+    NoteChange();
+}
+
+void Collider::SetCenter(const Vec3& center) {
+    _center = center;
+    NoteChange();
+}
+
+Solid Collider::WorldSolid() const {
+    const Transform& transform = GetTransform();
+    Solid solid = Scaled(glm::abs(transform.WorldScale()));
+    solid.center = _center == Vec3(0) ? transform.Position() : transform.LocalToWorld(_center);
+    solid.rotation = transform.Rotation();
+    return solid;
+}
+
+Stream<Ref<Collider>> Collider::TriggerEnters() {
+    // The listeners are counted because pairs that nobody listens to are never tested.
+    return Stream<Ref<Collider>>([self = Ref(this)](const auto& observer) {
+        if (!self) {
+            observer->Dispose();
+            return;
+        }
+        const auto countListener = [self](int change) {
+            if (self) {
+                self->_listenerCount += change;
+                self->NoteChange();
+            }
+        };
+        countListener(1);
+        observer->Hold(Subscription::OnDispose([countListener] { countListener(-1); }));
+        self->_entered.AsStream().Connect(observer);
+    });
+}
+
+void Collider::OnEnabled() {
+    PhysicsWorld& world = PhysicsWorld::Current();
+    _serial = world.NextSerial();
+    world.Colliders().Add(*this, _seat);
+    NoteChange();
+}
+
+void Collider::OnDisabled() {
+    _seat.Leave();
+}
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
+    type.Field("size", &BoxCollider::SetSize);
+}
+
+void BoxCollider::Validate() {
+    RequirePositive("size", std::min({_size.x, _size.y, _size.z}));
+}
+
+void BoxCollider::SetSize(const Vec3& size) {
+    _size = size;
+    NoteChange();
+}
+
+Solid BoxCollider::Scaled(const Vec3& scale) const {
+    return {.extents = _size * scale * 0.5f};
+}
+
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
+    type.Field("radius", &SphereCollider::SetRadius);
+}
+
+void SphereCollider::Validate() {
+    RequirePositive("radius", _radius);
+}
+
+void SphereCollider::SetRadius(float radius) {
+    _radius = radius;
+    NoteChange();
+}
+
+Solid SphereCollider::Scaled(const Vec3& scale) const {
+    return {.radius = _radius * std::max({scale.x, scale.y, scale.z})};
+}
+
+void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
+    type.Field("radius", &CapsuleCollider::SetRadius).Field("height", &CapsuleCollider::SetHeight);
+}
+
+void CapsuleCollider::Validate() {
+    RequirePositive("radius", _radius);
+    RequirePositive("height", _height);
+}
+
+void CapsuleCollider::SetRadius(float radius) {
+    _radius = radius;
+    NoteChange();
+}
+
+void CapsuleCollider::SetHeight(float height) {
+    _height = height;
+    NoteChange();
+}
+
+Solid CapsuleCollider::Scaled(const Vec3& scale) const {
+    const float radius = _radius * std::max(scale.x, scale.z);
+    return {.extents = {0, std::max(_height * scale.y * 0.5f - radius, 0.0f), 0}, .radius = radius};
+}
+
+} // namespace engine
