@@ -13,6 +13,7 @@
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_device.h"
 #include "backends/sdl/window.h"
+#include "backends/svg/sdl_svg.h"
 #include "desktop/frame_pacer.h"
 #include "desktop/options.h"
 #include "engine/assets/asset_source.h"
@@ -53,6 +54,7 @@ void PlugInBackends(engine::Runtime& runtime, const backends::Window& window) {
     runtime.Provide<engine::Disk>(std::make_shared<backends::PosixDisk>());
     runtime.Provide<engine::AudioBackend>(std::make_shared<backends::SdlAudio>());
     runtime.Provide<engine::HttpBackend>(std::make_shared<backends::CurlHttp>());
+    runtime.Provide<engine::SvgBackend>(std::make_shared<backends::SdlSvg>());
     runtime.Provide<engine::DeviceBackend>(
         std::make_shared<backends::SdlDevice>(window.RendererName()));
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/object_pool.h"
 #include "engine/scene/template.h"
 #include "engine/services/application.h"
+#include "engine/ui/register_types.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, RigidBody>();
     types.Add<Model>();
     types.Add<ApplicationSettings, AudioClip, AudioSource>();
+    RegisterInterfaceTypes(types);
 }
 
 } // namespace engine

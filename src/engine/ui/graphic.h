@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/rect_transform.h"
@@ -42,7 +43,7 @@ public:
     virtual float PreferredSize(int axis) const = 0;
 
     /// Has the mesh built again, with its effects, before it is next drawn.
-    void MarkMeshDirty() { _meshIsDirty = true; }
+    void MarkMeshDirty() { _builtFor.reset(); }
     /// The up-to-date triangles, for pictures of `density` pixels to a unit.
     const GraphicMesh& Mesh(float density = 1);
     /// Differs from its last value whenever the mesh or the material has changed since.
@@ -68,16 +69,21 @@ protected:
     }
 
 private:
+    struct MeshInputs {
+        Rect rect;
+        float density;
+        int atlasEdition;
+
+        bool operator==(const MeshInputs&) const = default;
+    };
+
     Color _color = Color::White();
     std::shared_ptr<Material> _material;
     bool _raycastTarget = true;
     float _touchMargin = 0;
 
     GraphicMesh _mesh;
-    bool _meshIsDirty = true;
-    Rect _meshRect;
-    float _meshDensity = 0;
-    int _atlasEdition = 0;
+    std::optional<MeshInputs> _builtFor;
     std::uint32_t _version = 0;
 };
 

@@ -53,14 +53,22 @@ public:
 class LayoutController : public Component {
     ENGINE_TYPE(LayoutController, Component)
 
+public:
+    void Validate() override;
+
 protected:
     LayoutController() = default;
 
     virtual void Arrange(int axis) = 0;
     /// Throws std::logic_error on an object with a plain transform.
     RectTransform& GetRectTransform() const;
-    /// For setters to call: has the next layout work include this controller.
-    void Invalidate() { _arrangedFor.reset(); }
+
+    /// Sets a member that the arrangement depends on.
+    template <class T>
+    void Change(T& member, const T& value) {
+        member = value;
+        _arrangedFor.reset();
+    }
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -80,8 +88,9 @@ class ContentFitter : public LayoutController {
 public:
     static void Describe(TypeBuilder<ContentFitter>& type);
 
-    void SetFitWidth(bool fit);
-    void SetFitHeight(bool fit);
+    bool Fits(int axis) const { return _fits[axis]; }
+    void SetFitWidth(bool fit) { Change(_fits[0], fit); }
+    void SetFitHeight(bool fit) { Change(_fits[1], fit); }
 
 private:
     void Arrange(int axis) override;

@@ -22,8 +22,8 @@ public:
     static void Describe(TypeBuilder<LayoutGroup>& type);
 
     const Padding& GetPadding() const { return _padding; }
-    void SetPadding(const Padding& padding);
-    void SetAlignment(Alignment alignment);
+    void SetPadding(const Padding& padding) { Change(_padding, padding); }
+    void SetAlignment(Alignment alignment) { Change(_alignment, alignment); }
 
     /// What the children need together, with the padding.
     virtual LayoutSize Measure(int axis) const = 0;
@@ -47,10 +47,10 @@ protected:
     float TotalPadding(int axis) const;
     /// The own size less the padding.
     float InnerSize(int axis) const;
-    /// How far from the left or top edge content of that size starts.
-    float AlignedStart(int axis, float contentSize) const;
-    /// `start` is counted from the left or top edge.
-    static void Place(RectTransform& member, int axis, float start, float size);
+    /// How far from the left or the top of `room` content of that size starts.
+    float AlignedStart(int axis, float contentSize, float room) const;
+    /// `start` is counted from the inner side of the left or top padding.
+    void Place(RectTransform& member, int axis, float start, float size) const;
 
 private:
     Padding _padding;
@@ -65,15 +65,15 @@ public:
     static void Describe(TypeBuilder<ListLayout>& type);
 
     bool IsVertical() const { return _vertical; }
-    void SetVertical(bool vertical);
+    void SetVertical(bool vertical) { Change(_vertical, vertical); }
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing);
+    void SetSpacing(float spacing) { Change(_spacing, spacing); }
     /// Whether the children get the extent that they ask for, as far as there is room.
-    void SetControlWidth(bool control);
-    void SetControlHeight(bool control);
+    void SetControlWidth(bool control) { Change(_controls[0], control); }
+    void SetControlHeight(bool control) { Change(_controls[1], control); }
     /// Whether every child gets a share of the spare room.
-    void SetExpandWidth(bool expand);
-    void SetExpandHeight(bool expand);
+    void SetExpandWidth(bool expand) { Change(_expands[0], expand); }
+    void SetExpandHeight(bool expand) { Change(_expands[1], expand); }
 
     LayoutSize Measure(int axis) const override;
 
@@ -101,22 +101,24 @@ public:
     static void Describe(TypeBuilder<GridLayout>& type);
 
     const Vec2& CellSize() const { return _cellSize; }
-    void SetCellSize(const Vec2& size);
+    void SetCellSize(const Vec2& size) { Change(_cellSize, size); }
     const Vec2& Spacing() const { return _spacing; }
-    void SetSpacing(const Vec2& spacing);
+    void SetSpacing(const Vec2& spacing) { Change(_spacing, spacing); }
     /// A flexible grid has as many cells to a line as fit.
     GridConstraint Constraint() const { return _constraint; }
-    void SetConstraint(GridConstraint constraint);
+    void SetConstraint(GridConstraint constraint) { Change(_constraint, constraint); }
     int ConstraintCount() const { return _constraintCount; }
     /// Throws std::invalid_argument below 1.
     void SetConstraintCount(int count);
     /// Whether columns are filled first.
-    void SetVertical(bool vertical);
+    void SetVertical(bool vertical) { Change(_vertical, vertical); }
 
     LayoutSize Measure(int axis) const override;
 
 private:
     void Arrange(int axis) override;
+    /// The axis along which the constraint, or else the room, limits the number of cells.
+    int LimitedAxis() const;
     /// The columns and the rows that the children take.
     glm::ivec2 Shape() const;
     float Span(int axis, int cells) const;

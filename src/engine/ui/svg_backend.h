@@ -20,9 +20,9 @@ class SvgBackend {
 public:
     virtual ~SvgBackend() = default;
 
-    /// The picture with `scale` pixels to each of its units, rounded up to whole pixels at the
-    /// right and the bottom. Throws std::runtime_error for a text that it cannot draw.
-    virtual Bitmap Rasterise(std::string_view svg, float scale) = 0;
+    /// The picture scaled to `width` pixels; its height is rounded up to whole ones. Throws
+    /// std::runtime_error for a text that it cannot draw.
+    virtual Bitmap Rasterise(std::string_view svg, int width) = 0;
 };
 
 } // namespace engine

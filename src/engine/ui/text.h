@@ -29,9 +29,9 @@ public:
     void SetBold(bool bold) { Reflow(_bold, bold); }
     void SetAlignment(Alignment alignment) { Change(_alignment, alignment); }
     /// Whether lines break at the rectangle's width; off at first.
-    void SetWrap(bool wrap) { Reflow(_wrap, wrap); }
+    void SetWrap(bool wrap) { Change(_wrap, wrap); }
     /// Whether the type gets smaller until the text fits the rectangle; on at first.
-    void SetShrinkToFit(bool shrink) { Reflow(_shrinkToFit, shrink); }
+    void SetShrinkToFit(bool shrink) { Change(_shrinkToFit, shrink); }
 
     void SetOutlineWidth(float width) { Change(_outlineWidth, width); }
     void SetOutlineColor(const Color& color) { Change(_outlineColor, color); }
@@ -54,14 +54,17 @@ protected:
     void BuildMesh(GraphicMesh& mesh, float density) override;
 
 private:
+    struct Coat;
+
     template <class T>
     void Reflow(T& member, const T& value) {
         _blockIsStale |= Change(member, value);
     }
 
     TextBlock& Block() const;
-    /// Breaks the block's lines for the rectangle and gives the font size to draw them at.
-    float Fit() const;
+    /// Breaks the block's lines for that font size, and gives the room that they then take.
+    Vec2 BreakLinesFor(float size) const;
+    void AddCoat(GraphicMesh& mesh, const Coat& coat, float size, float density) const;
 
     Markup _markup;
     std::string _text;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterInterfaceTypes(TypeRegistry& types);
+
+} // namespace engine
