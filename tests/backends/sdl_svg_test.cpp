@@ -1,0 +1,24 @@
+#include "backends/svg/sdl_svg.h"
+
+#include <span>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+TEST(SdlSvgTest, DrawsFromTheTopWithStraightAlphaAtTheWidthAskedFor) {
+    const engine::Bitmap bitmap = backends::SdlSvg().Rasterise(
+        R"(<svg width="10" height="20"><rect width="10" height="10" fill="#f00"/>
+           <rect y="10" width="10" height="10" fill="#00f" opacity="0.5"/></svg>)",
+        40);
+    ASSERT_EQ(bitmap.width, 40);
+    ASSERT_EQ(bitmap.height, 80);
+    const std::span pixels(bitmap.pixels);
+    EXPECT_THAT(std::vector(pixels.begin(), pixels.begin() + 4), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(std::vector(pixels.end() - 4, pixels.end()),
+                ElementsAre(0, 0, 255, testing::AnyOf(127, 128)));
+}
+
+TEST(SdlSvgTest, RefusesWhatIsNoPicture) {
+    EXPECT_THROW(backends::SdlSvg().Rasterise("nonsense", 40), std::runtime_error);
+}

@@ -1,0 +1,192 @@
+#include "engine/assets/asset_library.h"
+#include "engine/ui/atlas.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_mesh.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mesh_effect.h"
+#include "engine/ui/text.h"
+#include "support/interface_test.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+Rect BoxOf(std::span<const GraphicVertex> vertices) {
+    Vec2 min(1e9f);
+    Vec2 max(-1e9f);
+    for (const GraphicVertex& vertex : vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    return Rect::FromCorners(min, max);
+}
+
+/// Draws every sprite as a blank square, and notes the widths asked for.
+struct RecordingSvg final : SvgBackend {
+    Bitmap Rasterise(std::string_view, int width) override {
+        widths.push_back(width);
+        return {width, width, std::vector<std::uint8_t>(width * width * Bitmap::Channels)};
+    }
+
+    std::vector<int> widths;
+};
+
+class GraphicTest : public InterfaceTest {
+protected:
+    GraphicTest() {
+        AddFile("Frame.svg", R"(<?xml version="1.0"?><svg stroke-width="3" width="100"
+                                height = '100' data-border="10 20 30 40"><rect width="1"/></svg>)");
+        AddFile("Dot.svg", R"(<svg width="100" height="100"/>)");
+        GetRuntime().Provide<SvgBackend>(svg);
+    }
+
+    template <class T>
+    T& PlaceGraphic(const std::string& fields) {
+        const std::string json = R"({"rect": {"pivot": [0, 0], "size": [400, 200]}, ")" +
+                                 TypeOf<T>().Name() + "\": {" + fields + "}}";
+        return *Place(json).template GetComponent<T>();
+    }
+
+    float WidthOf(const std::string& text) {
+        Text& label = PlaceGraphic<Text>("");
+        label.SetText(text);
+        return label.PreferredSize(0);
+    }
+
+    std::shared_ptr<RecordingSvg> svg = std::make_shared<RecordingSvg>();
+};
+
+TEST_F(GraphicTest, ASpriteReadsItsRootElementAndRefusesABrokenOne) {
+    const auto frame = LoadAsset<Sprite>("Frame");
+    EXPECT_EQ(frame->Size(), Vec2(100));
+    EXPECT_EQ(frame->Border(), Vec4(10, 20, 30, 40));
+    for (const char* broken :
+         {"", "<svg", R"(<svg width="100%" height="5">)", R"(<svg width="0" height="5">)",
+          R"(<svg ="5" width="5>)", R"(<svg width="5" height="5" data-border="1 1 1">)",
+          R"(<svg width="5" height="5" data-border="3 1 3 1">)"}) {
+        AddFile("Broken.svg", broken);
+        EXPECT_THROW(LoadAsset<Sprite>("Broken"), AssetError) << broken;
+    }
+}
+
+TEST_F(GraphicTest, ABorderKeepsItsShapeAndShrinksOnlyWhereItDoesNotFit) {
+    Image& image = PlaceGraphic<Image>(R"("sprite": "Frame")");
+    EXPECT_THAT(BoxOf(std::span(image.Mesh()).first(6)), IsRect(0, 0, 10, 20));
+    EXPECT_THAT(BoxOf(std::span(image.Mesh()).last(6)), IsRect(370, 160, 30, 40));
+    image.GetRectTransform().SetSize({400, 30});
+    EXPECT_THAT(BoxOf(std::span(image.Mesh()).last(6)), IsRect(385, 10, 15, 20));
+}
+
+TEST_F(GraphicTest, AnImageCoversWhatItsFillAndAspectLeave) {
+    const std::pair<std::string, Rect> cases[] = {
+        {R"("fillAmount": 0.25)", {0, 0, 100, 200}},
+        {R"("sprite": "Frame", "fillAmount": 0.5, "fillOrigin": "Right")", {200, 0, 200, 200}},
+        {R"("fillAmount": 0.25, "fillOrigin": "Top")", {0, 150, 400, 50}},
+        {R"("sprite": "Dot", "preserveAspect": true)", {100, 0, 200, 200}},
+    };
+    for (const auto& [fields, box] : cases) {
+        EXPECT_THAT(BoxOf(PlaceGraphic<Image>(fields).Mesh()),
+                    IsRect(box.x, box.y, box.width, box.height))
+            << fields;
+    }
+}
+
+TEST_F(GraphicTest, SpritesAreRasterisedOnceForTheSizeAtWhichTheyShow) {
+    Image& image = PlaceGraphic<Image>(R"("sprite": "Dot")");
+    image.Mesh(1);
+    image.GetRectTransform().SetSize({390, 200});
+    image.Mesh(1);
+    image.Mesh(2);
+    image.Mesh(100);
+    EXPECT_THAT(svg->widths, ElementsAre(400, 800, testing::Le(Atlas::PageSize)));
+}
+
+TEST_F(GraphicTest, ACrowdedAtlasStartsAfreshAndItsGraphicsFollow) {
+    Atlas& atlas = RunScoped<Atlas>();
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        AddFile(std::string(name) + ".svg", R"(<svg width="1100" height="1100"/>)");
+        atlas.Find(*LoadAsset<Sprite>(name), 1);
+    }
+    Image& image = PlaceGraphic<Image>(R"("sprite": "E")");
+    image.GetRectTransform().SetSize({1100, 1100});
+    EXPECT_EQ(image.Mesh().front().page, 4);
+    atlas.ClearIfCrowded();
+    EXPECT_EQ(image.Mesh().front().page, 0);
+}
+
+TEST_F(GraphicTest, AShadowLiesUnderItsGraphicWhileEnabled) {
+    Image& image = PlaceGraphic<Image>(R"("alpha": 0.5)");
+    image.Mesh();
+    Shadow& shadow = image.GetSceneObject().AddComponent<Shadow>();
+    shadow.SetOffset({3, -4});
+    ASSERT_EQ(image.Mesh().size(), 12u);
+    EXPECT_THAT(BoxOf(std::span(image.Mesh()).first(6)), IsRect(3, -4, 400, 200));
+    EXPECT_EQ(image.Mesh().front().color, Color::Black().WithAlpha(0.25f));
+    EXPECT_EQ(image.Mesh().back().color, image.GetColor());
+    shadow.SetEnabled(false);
+    EXPECT_EQ(image.Mesh().size(), 6u);
+}
+
+TEST_F(GraphicTest, TextIsKernedAndReadAsUtf8) {
+    EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 1);
+    EXPECT_NEAR(WidthOf("é"), WidthOf("e"), 1);
+    EXPECT_EQ(WidthOf("wide one\nshort"), WidthOf("wide one"));
+    EXPECT_GT(WidthOf("a\xff\xc3"), WidthOf("a"));
+    EXPECT_EQ(WidthOf(""), 0);
+}
+
+TEST_F(GraphicTest, TextWrapsShrinksAndAlignsWithinItsRectangle) {
+    const std::string words = R"("text": "ONE TWO THREE", "fontSize": 80, )";
+    Text& wrapped = PlaceGraphic<Text>(words + R"("wrap": true, "alignment": "TopLeft")");
+    EXPECT_EQ(wrapped.LineCount(), 2);
+    EXPECT_EQ(wrapped.FittedFontSize(), 80);
+    EXPECT_NEAR(BoxOf(wrapped.Mesh()).x, 0, 6);
+    EXPECT_NEAR(BoxOf(wrapped.Mesh()).Max().y, 190, 10);
+
+    const Rect shrunk = BoxOf(PlaceGraphic<Text>(words + R"("outlineWidth": 20)").Mesh());
+    EXPECT_NEAR(shrunk.width, 392, 10);
+    EXPECT_LT(glm::distance(shrunk.Center(), Vec2(200, 100)), 2);
+    EXPECT_GT(BoxOf(PlaceGraphic<Text>(words + R"("shrinkToFit": false)").Mesh()).width, 500);
+}
+
+TEST_F(GraphicTest, OnlyARichTextLabelReadsTags) {
+    const std::string text =
+        R"("text": "a<color=red><b>b</b><color=#00ff0080>c</color></color><i>")";
+    const GraphicMesh& mesh = PlaceGraphic<RichTextLabel>(text).Mesh();
+    ASSERT_EQ(mesh.size(), 6u * std::string("abc<i>").size());
+    EXPECT_EQ(mesh[6].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(mesh[12].color, (Color{0, 1, 0, 128 / 255.0f}));
+    EXPECT_EQ(mesh[18].color, Color::White());
+    EXPECT_GT(PlaceGraphic<Text>(text).Mesh().size(), 6u * 50);
+}
+
+TEST_F(GraphicTest, ACanvasIsOneBatchThatIsRebuiltOnlyAfterAChange) {
+    const Canvas& canvas = *PlaceCanvas(R"(
+        {"name": "Window", "rect": {"position": [200, 0]}, "RectMask": {}, "CanvasGroup": {"alpha": 0.5},
+         "children": [{"rect": {"size": [900, 900]}, "Image": {"sprite": "Frame"}},
+                      {"name": "Label", "rect": {}, "Text": {"text": "Hi"}}]})")
+                                .GetComponent<Canvas>();
+    CanvasMesh mesh;
+    EXPECT_TRUE(mesh.Update(canvas));
+    EXPECT_EQ(mesh.Batches().size(), 1u);
+    EXPECT_THAT(BoxOf(mesh.Vertices()), IsRect(150, -50, 100, 100));
+    EXPECT_EQ(mesh.Vertices().back().color.a, 0.5f);
+
+    const std::function<void()> changes[] = {
+        [&] { Get<Text>("Window/Label").SetText("Ho"); },
+        [&] { Get<RectTransform>("Window").SetAnchoredPosition({0, 5}); },
+        [&] { At("Canvas/Window/Label").SetActive(false); },
+        [&] { Get<CanvasGroup>("Window").SetAlpha(0); },
+    };
+    for (const auto& change : changes) {
+        RunFrames();
+        EXPECT_FALSE(mesh.Update(canvas));
+        change();
+        EXPECT_TRUE(mesh.Update(canvas));
+    }
+    EXPECT_TRUE(mesh.Batches().empty());
+}
+
+} // namespace
