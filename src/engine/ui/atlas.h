@@ -25,7 +25,8 @@ public:
         Rect box;
     };
 
-    /// A picture that has yet to be copied into its page's texture. Its top row goes to row `y`.
+    /// A picture that has yet to be copied into its page's texture. Its top row goes to row `y`,
+    /// and a texture's row 0 is at v = 0. Pages are filtered linearly, without mipmaps.
     struct Patch {
         int page;
         int x;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_mesh.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_service.h"
@@ -63,6 +65,18 @@ SceneObject* CanvasService::HitTest(const Vec2& screenPoint) {
         }
     }
     return nullptr;
+}
+
+std::span<const CanvasDraw> CanvasService::PrepareDraws() {
+    RunScoped<Atlas>().ClearIfCrowded();
+    _draws.clear();
+    for (const Canvas* canvas : Sorted()) {
+        const bool hasChanged = canvas->_mesh->Update(*canvas);
+        if (!canvas->_mesh->Batches().empty()) {
+            _draws.push_back({canvas, canvas->_mesh.get(), hasChanged});
+        }
+    }
+    return _draws;
 }
 
 std::span<Canvas* const> CanvasService::Sorted() {

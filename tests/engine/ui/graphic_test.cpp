@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_mesh.h"
+#include "engine/ui/canvas_service.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mesh_effect.h"
 #include "engine/ui/text.h"
@@ -187,6 +188,22 @@ TEST_F(GraphicTest, ACanvasIsOneBatchThatIsRebuiltOnlyAfterAChange) {
         EXPECT_TRUE(mesh.Update(canvas));
     }
     EXPECT_TRUE(mesh.Batches().empty());
+}
+
+TEST_F(GraphicTest, CanvasesAreDrawnBySortingOrderAndEmptyOnesNotAtAll) {
+    PlaceCanvas(R"(
+        {"name": "Dialog", "rect": {}, "Image": {},
+         "Canvas": {"overrideSorting": true, "sortingOrder": 2}},
+        {"name": "Backdrop", "rect": {}, "Image": {},
+         "Canvas": {"overrideSorting": true, "sortingOrder": 1}},
+        {"name": "Empty", "rect": {}, "Canvas": {"overrideSorting": true}},
+        {"name": "Screen", "rect": {}, "Image": {}})");
+    std::vector<std::string> drawn;
+    for (const CanvasDraw& draw : RunScoped<CanvasService>().PrepareDraws()) {
+        drawn.push_back(draw.canvas->Name());
+        EXPECT_EQ(draw.mesh->Vertices().size(), 6u);
+    }
+    EXPECT_THAT(drawn, ElementsAre("Canvas", "Backdrop", "Dialog"));
 }
 
 } // namespace
