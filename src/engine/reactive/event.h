@@ -12,6 +12,9 @@
 
 namespace engine {
 
+/// The dotted name of the function whose pointer has these bytes; see Delegate::Name.
+std::string CallbackName(const std::string& pointerBytes);
+
 /// A callback that can be told apart from others, so that it can be removed from an Event again.
 /// One that belongs to an Object does nothing once that object is destroyed.
 template <class... Args>
@@ -56,6 +59,10 @@ public:
 
     /// The object that it belongs to, if that is an Object and still there.
     const Object* Owner() const { return _owner.Get(); }
+
+    /// For diagnostics, such as "Pennick.Door.Open". A closure, a virtual method and a function
+    /// that the program does not export are "(unnamed)".
+    std::string Name() const { return CallbackName(_identity); }
 
     bool operator==(const Delegate& other) const {
         return _call == other._call || (!_identity.empty() && _identity == other._identity &&
