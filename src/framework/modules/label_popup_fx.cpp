@@ -1,0 +1,35 @@
+#include "framework/modules/label_popup_fx.h"
+
+#include "engine/assets/fields.h"
+
+namespace Tarnwick::Common::Modules::UI {
+
+void LabelPopupFx::Describe(engine::TypeBuilder<LabelPopupFx>& type) {
+    type.Field("animationTime", &LabelPopupFx::animationTime)
+        .Field("showDuration", &LabelPopupFx::showDuration)
+        .Field("startScale", &LabelPopupFx::startScale);
+}
+
+void LabelPopupFx::OnEnabled() {
+    GetTransform().SetLocalScale(engine::Vec3(startScale));
+    _step = engine::Tweens::Scale(GetTransform(), engine::Vec3(1), animationTime)
+                .SetEase(engine::Ease::OutBack)
+                .OnComplete([this] { Hold(); });
+}
+
+void LabelPopupFx::OnDisabled() {
+    // What is left of this pop would cut the next one short.
+    _step.Kill();
+}
+
+void LabelPopupFx::Hold() {
+    _step = engine::Tweens::DelayedCall(*this, showDuration, [this] { PopOut(); });
+}
+
+void LabelPopupFx::PopOut() {
+    _step = engine::Tweens::Scale(GetTransform(), engine::Vec3(0), animationTime)
+                .SetEase(engine::Ease::InBack)
+                .OnComplete([this] { GetSceneObject().SetActive(false); });
+}
+
+} // namespace Tarnwick::Common::Modules::UI

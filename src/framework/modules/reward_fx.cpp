@@ -1,0 +1,31 @@
+#include "framework/modules/reward_fx.h"
+
+#include "engine/core/log.h"
+#include "engine/tween/tween.h"
+
+namespace Tarnwick::Common::UI {
+
+void RewardFX::Init() {
+    canvasGroup = GetComponent<engine::CanvasGroup>();
+    if (!canvasGroup) {
+        canvasGroup = GetSceneObject().AddComponent<engine::CanvasGroup>();
+    }
+    canvasGroup->SetAlpha(0);
+    canvasGroup->SetInteractable(false);
+    canvasGroup->SetBlocksRaycasts(false);
+
+    rectTransform = GetSceneObject().GetRectTransform();
+    if (!rectTransform) {
+        engine::Log::Error("RewardFX object should have RectTransform component", this);
+    }
+}
+
+void RewardFX::Deactivate() {
+    engine::Tweens::KillAll(GetSceneObject());
+    isActive = false;
+    if (canvasGroup) {
+        canvasGroup->SetAlpha(0);
+    }
+}
+
+} // namespace Tarnwick::Common::UI

@@ -1,0 +1,47 @@
+#include "framework/modules/ui_window_popup_fx.h"
+
+#include "engine/assets/fields.h"
+#include "engine/tween/tween.h"
+
+namespace Tarnwick::Common::Modules::UI {
+
+void UIWindowPopupFx::Describe(engine::TypeBuilder<UIWindowPopupFx>& type) {
+    type.Field("animationTime", &UIWindowPopupFx::animationTime)
+        .Field("delayBetweenElements", &UIWindowPopupFx::delayBetweenElements)
+        .Field("startScale", &UIWindowPopupFx::startScale)
+        .Field("elements", &UIWindowPopupFx::elements)
+        .Field("EffectEnded", &UIWindowPopupFx::EffectEnded)
+        .Method("StartFx", &UIWindowPopupFx::StartFx)
+        .Method("CancelFx", &UIWindowPopupFx::CancelFx);
+}
+
+void UIWindowPopupFx::StartFx() {
+    CancelFx();
+    float seconds = animationTime;
+    for (const engine::Ref<engine::Transform>& element : elements) {
+        if (!element || !element->GetSceneObject().IsActiveInHierarchy()) {
+            continue;
+        }
+        const engine::Vec3 finishScale = element->LocalScale();
+        element->SetLocalScale(finishScale * startScale);
+        engine::Tweens::Scale(*element, finishScale, seconds)
+            .SetEase(engine::Ease::OutBack)
+            .OnComplete([self = engine::Ref(this)] {
+                if (self) {
+                    self->EffectEnded();
+                }
+            });
+        seconds += delayBetweenElements;
+    }
+}
+
+void UIWindowPopupFx::CancelFx() {
+    // A listener of EffectEnded may change the list.
+    for (const engine::Ref<engine::Transform>& element : std::vector(elements)) {
+        if (element) {
+            engine::Tweens::CompleteAll(element->GetSceneObject());
+        }
+    }
+}
+
+} // namespace Tarnwick::Common::Modules::UI
