@@ -8,7 +8,14 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/model.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/quality_levels.h"
+#include "engine/render/shader.h"
 #include "engine/scene/object_pool.h"
 #include "engine/scene/template.h"
 #include "engine/services/application.h"
@@ -23,6 +30,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Model>();
     types.Add<ApplicationSettings, AudioClip, AudioSource>();
     RegisterInterfaceTypes(types);
+    types.Add<Camera, Light, SceneEnvironment, MeshRenderer, ParticleEmitter>();
+    types.Add<Material, Shader, ShaderVariantCollection, QualityLevelTable>();
 }
 
 } // namespace engine

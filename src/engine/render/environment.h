@@ -18,6 +18,9 @@ struct Environment {
     /// Takes the ambient light's colours anew from the skybox.
     static void RefreshLighting();
 
+    /// The fog mode as shaders take it: 0 while the fog is off.
+    float FogModeNumber() const { return fog ? static_cast<float>(fogMode) : 0; }
+
     /// Its colours "_Top" and "_Bottom" tint the ambient light from above and from below.
     std::shared_ptr<Material> skybox;
     float ambientIntensity = 1;

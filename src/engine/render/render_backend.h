@@ -39,6 +39,9 @@ struct PassValues {
 };
 
 struct ShaderGlobals {
+    std::shared_ptr<Texture> FindTexture(std::string_view name) const;
+    std::optional<Vec4> FindVector(std::string_view name) const;
+
     std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures;
     std::map<std::string, Vec4, std::less<>> vectors;
 };
@@ -77,8 +80,8 @@ public:
     /// Lets go of what belonged to models, shaders and textures that are gone.
     virtual void EndFrame() = 0;
 
-    /// Does now the work that the first draw call with this material would do.
-    virtual void Prepare(const Material& material) = 0;
+    /// Compiles now what the first draw call with this material in such a pass would.
+    virtual void Prepare(const Material& material, const PassValues& values) = 0;
 
     virtual Picture ReadScreen() = 0;
     virtual bool WritePng(const Picture& picture, const std::string& fileName) = 0;

@@ -1,0 +1,92 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/assets/fields.h"
+#include "engine/render/render_service.h"
+#include "engine/render/texture.h"
+#include "engine/services/screen.h"
+
+namespace engine {
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+    type.Field("main", &Camera::isMain)
+        .Field("projection", &Camera::projection)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("minHorizontalFieldOfView", &Camera::minHorizontalFieldOfView)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("nearPlane", &Camera::nearPlane)
+        .Field("farPlane", &Camera::farPlane)
+        .Field("depth", &Camera::depth)
+        .Field("clearMode", &Camera::clearMode)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("depthTextureMode", &Camera::depthTextureMode);
+}
+
+void Camera::Validate() {
+    if (nearPlane <= 0 || farPlane <= nearPlane) {
+        throw FieldError("nearPlane", "must lie between 0 and the far plane");
+    }
+    if (fieldOfView <= 0 || std::max(fieldOfView, minHorizontalFieldOfView) >= 180) {
+        throw FieldError("fieldOfView", "must lie between 0 and 180");
+    }
+}
+
+Camera* Camera::Main() {
+    Camera* main = nullptr;
+    RenderService::Current().cameras.ForEach([&main](Camera& camera) {
+        if (main == nullptr && camera.isMain) {
+            main = &camera;
+        }
+    });
+    return main;
+}
+
+void Camera::OnEnabled() {
+    RenderService::Current().cameras.Add(*this, _seat);
+}
+
+void Camera::SetReplacementShader(std::shared_ptr<Shader> shader, std::string tag) {
+    _replacementShader = std::move(shader);
+    _replacementTag = std::move(tag);
+}
+
+int Camera::PixelWidth() const {
+    return targetTexture ? targetTexture->Width() : Screen::Width();
+}
+
+int Camera::PixelHeight() const {
+    return targetTexture ? targetTexture->Height() : Screen::Height();
+}
+
+Mat4 Camera::ViewMatrix() const {
+    const Transform& transform = GetTransform();
+    return glm::translate(glm::mat4_cast(glm::conjugate(transform.Rotation())),
+                          -transform.Position());
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+    const float aspect = static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+    if (projection == Projection::Orthographic) {
+        const float halfWidth = orthographicSize * aspect;
+        return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize,
+                               nearPlane, farPlane);
+    }
+    const float heightForWidth =
+        2 * std::atan(std::tan(glm::radians(minHorizontalFieldOfView) / 2) / aspect);
+    return glm::perspectiveLH_NO(std::max(glm::radians(fieldOfView), heightForWidth), aspect,
+                                 nearPlane, farPlane);
+}
+
+Vec3 Camera::WorldToScreen(const Vec3& point) const {
+    const Vec4 inView = ViewMatrix() * Vec4(point, 1);
+    const Vec4 inClip = ProjectionMatrix() * inView;
+    return {(Vec2(inClip) / inClip.w + 1.0f) * 0.5f * Vec2(PixelWidth(), PixelHeight()), inView.z};
+}
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/render/light.h"
+
+#include "engine/assets/fields.h"
+#include "engine/render/render_service.h"
+
+namespace engine {
+
+void Light::Describe(TypeBuilder<Light>& type) {
+    type.Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("bounceIntensity", &Light::bounceIntensity)
+        .Field("shadowMode", &Light::shadowMode)
+        .Field("shadowStrength", &Light::shadowStrength);
+}
+
+void Light::OnEnabled() {
+    RenderService::Current().lights.Add(*this, _seat);
+}
+
+} // namespace engine

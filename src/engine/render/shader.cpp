@@ -1,0 +1,80 @@
+#include "engine/render/shader.h"
+
+#include <set>
+#include <sstream>
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/fields.h"
+#include "engine/core/runtime.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/render_backend.h"
+
+namespace engine {
+
+void Shader::Describe(TypeBuilder<Shader>& type) {
+    type.Mark(FileExtension{".glsl"});
+}
+
+void Shader::Load(const AssetFile& file) {
+    std::istringstream lines(file.bytes);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string directive;
+        std::string argument;
+        words >> directive >> argument;
+        if (directive == "#include") {
+            std::erase(argument, '"');
+            _source += LoadAsset<Shader>(argument)->Source();
+        } else if (directive == "#pragma" && argument == "tag") {
+            std::string name;
+            words >> name;
+            words >> _tags[name];
+        } else {
+            _source += line + '\n';
+        }
+    }
+}
+
+std::string_view Shader::Tag(std::string_view name) const {
+    const auto found = _tags.find(name);
+    return found != _tags.end() ? std::string_view(found->second) : std::string_view();
+}
+
+void ShaderVariantCollection::Describe(TypeBuilder<ShaderVariantCollection>& type) {
+    type.Field("materials", &ShaderVariantCollection::_materials);
+}
+
+void ShaderVariantCollection::Validate() {
+    if (std::ranges::count(_materials, nullptr) > 0) {
+        throw FieldError("materials", "cannot hold null");
+    }
+}
+
+int ShaderVariantCollection::ShaderCount() const {
+    std::set<const Shader*> shaders;
+    for (const auto& material : _materials) {
+        shaders.insert(material->GetShader().get());
+    }
+    return static_cast<int>(shaders.size());
+}
+
+void ShaderVariantCollection::WarmUp() {
+    if (auto* backend = Runtime::Current().Backend<RenderBackend>()) {
+        PassValues values;
+        values.fog.x = Environment::Current().FogModeNumber();
+        // The quality level, and with it the kind of shadow, may not have been chosen yet.
+        for (const ShadowMode shadows : {ShadowMode::Hard, ShadowMode::Soft}) {
+            values.shadow.w = static_cast<float>(shadows);
+            for (const auto& material : _materials) {
+                if (!material->IsDestroyed()) {
+                    backend->Prepare(*material, values);
+                }
+            }
+        }
+    }
+    _warmedUp = true;
+}
+
+} // namespace engine
