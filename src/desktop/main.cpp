@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "backends/curl/curl_http.h"
+#include "backends/gl/gl_renderer.h"
 #include "backends/posix/posix_disk.h"
 #include "backends/posix/system.h"
 #include "backends/sdl/sdl_audio.h"
@@ -54,6 +55,7 @@ void PlugInBackends(engine::Runtime& runtime, const backends::Window& window) {
     runtime.Provide<engine::Disk>(std::make_shared<backends::PosixDisk>());
     runtime.Provide<engine::AudioBackend>(std::make_shared<backends::SdlAudio>());
     runtime.Provide<engine::HttpBackend>(std::make_shared<backends::CurlHttp>());
+    runtime.Provide<engine::RenderBackend>(backends::MakeGlRenderer());
     runtime.Provide<engine::SvgBackend>(std::make_shared<backends::SdlSvg>());
     runtime.Provide<engine::DeviceBackend>(
         std::make_shared<backends::SdlDevice>(window.RendererName()));

@@ -11,10 +11,13 @@ class Material;
 class Texture;
 
 struct FlatVertex {
-    Vec2 position;
-    Vec2 uv;
+    Vec2 position{0};
     /// With straight alpha; multiplies the texture.
     Color color = Color::White();
+    Vec2 uv{0};
+    /// For whoever sorts triangles into draw calls: which of several textures `uv` means. The same
+    /// throughout a triangle.
+    int page = 0;
 };
 
 /// Takes the interface's triangles. Rendering::WorldOverlay and ScreenOverlay hand one out.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 #include "engine/assets/asset_library.h"
 #include "engine/core/runtime.h"
@@ -119,7 +120,7 @@ void RenderService::DrawFrame() {
 
     {
         const Vec2 size = Screen::Size();
-        const Mat4 pixels = glm::ortho(0.0f, size.x, 0.0f, size.y);
+        const Mat4 pixels = glm::scale(glm::ortho(0.0f, size.x, 0.0f, size.y), Vec3(1, 1, 0));
         const Pass pass(*this, {.values = {.viewProjection = pixels}});
         screenOverlay(*this);
     }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,30 +26,30 @@ private:
     int _height;
 };
 
-/// A texture that code fills: four bytes to a pixel, red to alpha with the colour already
-/// multiplied by alpha, and the row at v = 0 first. It starts transparent.
+/// A texture that code fills block by block. The pixels live on the GPU only, and those that
+/// nobody has written are undefined.
 class PixelTexture final : public Texture {
 public:
     static constexpr int BytesPerPixel = 4;
 
-    /// The rows from `first` up to, but not including, `end`.
-    struct Rows {
-        int first = 0;
-        int end = 0;
+    struct Block {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        /// Red to alpha, the colour already multiplied by alpha; the row at the lowest v first.
+        std::vector<std::uint8_t> pixels;
     };
 
-    PixelTexture(int width, int height);
+    PixelTexture(int width, int height) : Texture(width, height) {}
 
-    /// Replaces a block. Throws std::out_of_range unless it fits and `pixels` fills it.
-    void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
-
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
-    /// For the back end: the rows written since it last asked.
-    Rows TakeChangedRows() const;
+    /// Throws std::out_of_range unless the block fits and its pixels fill it.
+    void Write(Block block);
+    /// For the back end: what has been written since it last asked.
+    std::vector<Block> TakeWrites() const { return std::exchange(_writes, {}); }
 
 private:
-    std::vector<std::uint8_t> _pixels;
-    mutable Rows _changed;
+    mutable std::vector<Block> _writes;
 };
 
 enum class RenderTextureFormat {

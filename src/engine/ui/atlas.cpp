@@ -32,6 +32,16 @@ Bitmap WithRim(const Bitmap& bitmap) {
     return rimmed;
 }
 
+/// So that filtering does not pull the colour of transparent pixels into an edge.
+void MultiplyByAlpha(Bitmap& bitmap) {
+    for (auto pixel = bitmap.pixels.begin(); pixel != bitmap.pixels.end();
+         pixel += Bitmap::Channels) {
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+        }
+    }
+}
+
 } // namespace
 
 const AtlasRegion& Atlas::White() {
@@ -106,7 +116,8 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     Bitmap rimmed = WithRim(bitmap);
     Shelf& shelf = ShelfFor(rimmed.width, rimmed.height);
     const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + rimmed.width);
-    _patches.push_back({shelf.page, x, shelf.y, std::move(rimmed)});
+    MultiplyByAlpha(rimmed);
+    _pages[shelf.page]->Write({x, shelf.y, rimmed.width, rimmed.height, std::move(rimmed.pixels)});
     const Vec2 bottomLeft(x + 1, shelf.y + 1 + bitmap.height);
     const Vec2 topRight(x + 1 + bitmap.width, shelf.y + 1);
     return {Rect::FromCorners(bottomLeft / float{PageSize}, topRight / float{PageSize}),
@@ -125,6 +136,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
         std::ranges::find_if(_usedHeights, [&](int used) { return used + height <= PageSize; });
     if (page == _usedHeights.end()) {
         page = _usedHeights.insert(page, 0);
+        _pages.push_back(std::make_shared<PixelTexture>(PageSize, PageSize));
     }
     const int y = std::exchange(*page, *page + height);
     return _shelves.emplace_back(Shelf{static_cast<int>(page - _usedHeights.begin()), y, height});

@@ -3,9 +3,9 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic_mesh.h"
 #include "engine/ui/svg_backend.h"
@@ -25,21 +25,12 @@ public:
         Rect box;
     };
 
-    /// A picture that has yet to be copied into its page's texture. Its top row goes to row `y`,
-    /// and a texture's row 0 is at v = 0. Pages are filtered linearly, without mipmaps.
-    struct Patch {
-        int page;
-        int x;
-        int y;
-        Bitmap bitmap;
-    };
-
     const AtlasRegion& White();
     /// The sprite with at least `scale` pixels to a unit, as far as a page allows.
     const AtlasRegion& Find(const Sprite& sprite, float scale);
     const PlacedGlyph& Find(const GlyphRequest& glyph);
 
-    std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
+    const Texture& Page(int page) const { return *_pages.at(page); }
 
     /// Starts afresh once sizes that nothing shows any more may have piled up.
     void ClearIfCrowded();
@@ -65,7 +56,7 @@ private:
     std::map<GlyphRequest, PlacedGlyph> _glyphs;
     std::vector<Shelf> _shelves;
     std::vector<int> _usedHeights;
-    std::vector<Patch> _patches;
+    std::vector<std::shared_ptr<PixelTexture>> _pages;
     int _pageLimit = UsualPageLimit;
     bool _wasJustCleared = false;
     int _edition = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_mesh.h"
@@ -38,6 +40,14 @@ CanvasService::CanvasService() {
         .Subscribe([] { RunScoped<PointerService>().Update(); })
         .AddTo(_stages);
     runtime.At(Stage::Layout).Subscribe([] { Layout::UpdateNow(); }).AddTo(_stages);
+    // The renderer draws only within a frame, and this service lasts longer than the last one.
+    Rendering::WorldOverlay().Add([this](FlatPainter& painter, const Camera& camera) {
+        Paint(painter, CanvasSpace::World, camera.cullingMask);
+    });
+    Rendering::ScreenOverlay().Add([this](FlatPainter& painter) {
+        RunScoped<Atlas>().ClearIfCrowded();
+        Paint(painter, CanvasSpace::Screen);
+    });
 }
 
 void CanvasService::Add(Canvas& canvas) {
@@ -67,16 +77,20 @@ SceneObject* CanvasService::HitTest(const Vec2& screenPoint) {
     return nullptr;
 }
 
-std::span<const CanvasDraw> CanvasService::PrepareDraws() {
-    RunScoped<Atlas>().ClearIfCrowded();
-    _draws.clear();
+void CanvasService::Paint(FlatPainter& painter, CanvasSpace space, std::uint32_t layers) {
+    const Atlas& atlas = RunScoped<Atlas>();
     for (const Canvas* canvas : Sorted()) {
-        const bool hasChanged = canvas->_mesh->Update(*canvas);
-        if (!canvas->_mesh->Batches().empty()) {
-            _draws.push_back({canvas, canvas->_mesh.get(), hasChanged});
+        if (canvas->Root().Space() != space ||
+            (layers >> canvas->GetSceneObject().Layer() & 1) == 0) {
+            continue;
+        }
+        CanvasMesh& mesh = *canvas->_mesh;
+        mesh.Update(*canvas);
+        for (const auto& [first, count, page, material] : mesh.Batches()) {
+            painter.Draw(std::span(mesh.Vertices()).subspan(first, count), atlas.Page(page),
+                         material.get(), canvas->GetTransform().WorldMatrix());
         }
     }
-    return _draws;
 }
 
 std::span<Canvas* const> CanvasService::Sorted() {

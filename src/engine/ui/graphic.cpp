@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/material.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/mesh_effect.h"
 
@@ -13,6 +14,7 @@ namespace engine {
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
     type.Field("color", &Graphic::SetColor)
         .Field("alpha", &Graphic::SetAlpha)
+        .Field("material", &Graphic::SetMaterial)
         .Field("raycastTarget", &Graphic::SetRaycastTarget)
         .Field("touchMargin", &Graphic::_touchMargin);
 }

@@ -5,17 +5,12 @@
 
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+#include "engine/render/flat_painter.h"
 
 namespace engine {
 
-struct GraphicVertex {
-    /// In the graphic's local space.
-    Vec2 position{0};
-    Color color = Color::White();
-    Vec2 uv{0};
-    /// Which of the atlas's textures `uv` means; the same throughout a triangle.
-    int page = 0;
-};
+/// In the graphic's local space, on a page of the atlas.
+using GraphicVertex = FlatVertex;
 
 /// A list of triangles, drawn in order. A quad is six vertices: bottom left, top left, top right,
 /// top right, bottom right, bottom left.

@@ -192,18 +192,21 @@ TEST_F(GraphicTest, ACanvasIsOneBatchThatIsRebuiltOnlyAfterAChange) {
 
 TEST_F(GraphicTest, CanvasesAreDrawnBySortingOrderAndEmptyOnesNotAtAll) {
     PlaceCanvas(R"(
-        {"name": "Dialog", "rect": {}, "Image": {},
+        {"name": "Dialog", "rect": {}, "Image": {"color": [1, 0, 0]},
          "Canvas": {"overrideSorting": true, "sortingOrder": 2}},
-        {"name": "Backdrop", "rect": {}, "Image": {},
+        {"name": "Backdrop", "rect": {}, "Image": {"color": [0.5, 0, 0]},
          "Canvas": {"overrideSorting": true, "sortingOrder": 1}},
         {"name": "Empty", "rect": {}, "Canvas": {"overrideSorting": true}},
-        {"name": "Screen", "rect": {}, "Image": {}})");
-    std::vector<std::string> drawn;
-    for (const CanvasDraw& draw : RunScoped<CanvasService>().PrepareDraws()) {
-        drawn.push_back(draw.canvas->Name());
-        EXPECT_EQ(draw.mesh->Vertices().size(), 6u);
-    }
-    EXPECT_THAT(drawn, ElementsAre("Canvas", "Backdrop", "Dialog"));
+        {"name": "Screen", "rect": {}, "Image": {"color": [0, 0, 0]}})");
+    struct Recorder final : FlatPainter {
+        void Draw(std::span<const FlatVertex> triangles, const Texture&, const Material*,
+                  const Mat4&) override {
+            reds.push_back(triangles.front().color.r);
+        }
+        std::vector<float> reds;
+    } painter;
+    RunScoped<CanvasService>().Paint(painter, CanvasSpace::Screen);
+    EXPECT_THAT(painter.reds, ElementsAre(0, 0.5f, 1));
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/render_backend.h"
+
+namespace backends {
+
+/// Where every program finds the values of the pass.
+inline constexpr GLuint PassBinding = 0;
+
+/// One compiled variant of a shader.
+class GlProgram {
+public:
+    /// A uniform outside the pass's block.
+    struct Uniform {
+        std::string name;
+        GLenum type = 0;
+        GLint location = -1;
+    };
+
+    GlProgram() = default;
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+    ~GlProgram() { glDeleteProgram(_name); }
+
+    /// Throws std::runtime_error with the compiler's words.
+    void Build(const engine::Shader& shader, const std::string& definitions);
+
+    bool IsBuilt() const { return _built; }
+    void Use() const { glUseProgram(_name); }
+    const std::vector<Uniform>& Uniforms() const { return _uniforms; }
+
+private:
+    void ListUniforms();
+
+    GLuint _name = glCreateProgram();
+    bool _built = false;
+    std::vector<Uniform> _uniforms;
+};
+
+/// The variants of one shader that have been asked for.
+class GlShader {
+public:
+    explicit GlShader(const engine::Shader& shader);
+
+    /// Compiles the variant on first use, which may throw; null for one that failed before.
+    const GlProgram* Variant(const std::vector<std::string>& keywords,
+                             const engine::PassValues& values);
+
+private:
+    struct Compiled {
+        std::vector<std::string> keywords;
+        int shadowMode;
+        int fogMode;
+        std::unique_ptr<GlProgram> program;
+    };
+
+    const engine::Shader& _shader;
+    bool _followsPassModes;
+    std::vector<Compiled> _variants;
+};
+
+} // namespace backends

@@ -1,0 +1,150 @@
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "backends/posix/system.h"
+#include "backends/sdl/offscreen.h"
+#include "engine/assets/asset_library.h"
+#include "engine/assets/asset_source.h"
+#include "engine/assets/fields.h"
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/model.h"
+#include "engine/render/renderer.h"
+#include "engine/render/rendering.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "game/register_types.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view Usage =
+    R"(Draws a model or a template to a PNG, under a plain sun and sky.
+
+usage: preview ASSET PICTURE [--size W,H] [--from X,Y,Z] [--at X,Y,Z] [--seconds S]
+
+Without --from and --at the camera stands back far enough to see it all.
+)";
+
+constexpr float FrameSeconds = 1.0f / 60;
+
+/// The options after the two plain arguments, each a number or a list of them.
+class Options {
+public:
+    explicit Options(std::span<char*> words) {
+        for (std::size_t i = 0; i < words.size(); i += 2) {
+            _values[words[i]] = i + 1 < words.size() ? words[i + 1] : "";
+        }
+    }
+
+    template <class T>
+    T Take(const std::string& name, const T& fallback) {
+        const auto given = _values.extract(name);
+        if (!given) {
+            return fallback;
+        }
+        const std::string text = std::is_scalar_v<T> ? given.mapped() : "[" + given.mapped() + "]";
+        return Read<T>(JsonDocument(name, text).Root());
+    }
+
+    void RefuseTheRest() const {
+        if (!_values.empty()) {
+            throw std::invalid_argument("unknown option " + _values.begin()->first);
+        }
+    }
+
+private:
+    std::map<std::string, std::string> _values;
+};
+
+void PlaceSubject(const std::string& path) {
+    if (const auto model = TryLoadAsset<Model>(path)) {
+        auto& renderer = Scene::Current().CreateObject(path).AddComponent<MeshRenderer>();
+        renderer.model = model;
+        renderer.SetSharedMaterial(LoadAsset<Material>("Materials/Sweet"));
+    } else {
+        LoadAsset<Template>(path)->Instantiate();
+    }
+}
+
+Bounds BoundsOfScene() {
+    std::optional<Bounds> all;
+    for (const MeshRenderer* renderer : Scene::Current().FindComponents<MeshRenderer>()) {
+        if (renderer->model) {
+            const Bounds one =
+                renderer->model->Mesh().bounds.Transformed(renderer->GetTransform().WorldMatrix());
+            all = all.value_or(one);
+            all->Encapsulate(one.Min());
+            all->Encapsulate(one.Max());
+        }
+    }
+    return all.value_or(Bounds{Vec3(0), Vec3(1)});
+}
+
+void PlaceStudio(Options& options) {
+    const Bounds bounds = BoundsOfScene();
+    const Vec3 target = options.Take("--at", bounds.center);
+    const Vec3 standBack = Normalized(Vec3(0.4f, 0.5f, -1)) * (2.4f * glm::length(bounds.extents));
+
+    auto& camera = Scene::Current().CreateObject("Camera").AddComponent<Camera>();
+    camera.isMain = true;
+    camera.fieldOfView = camera.minHorizontalFieldOfView = 45;
+    camera.GetTransform().SetPosition(options.Take("--from", target + standBack));
+    camera.GetTransform().LookAt(target);
+
+    auto& sun = Scene::Current().CreateObject("Sun").AddComponent<Light>();
+    sun.GetTransform().SetEulerAngles({55, 30, 0});
+    sun.shadowStrength = 0.5f;
+    Environment::Current().skybox = LoadAsset<Material>("Materials/Sky");
+    Environment::RefreshLighting();
+}
+
+void Preview(const std::string& path, const std::string& picture, Options options) {
+    const Vec2 size = options.Take("--size", Vec2(720, 720));
+    const backends::Offscreen screen({static_cast<int>(size.x), static_cast<int>(size.y)});
+    Runtime runtime({std::make_shared<FolderAssetSource>(backends::FindAssetFolder())});
+    screen.PlugInto(runtime);
+    game::RegisterTypes(runtime.Types());
+
+    PlaceSubject(path);
+    PlaceStudio(options);
+    const float seconds = options.Take("--seconds", 0.0f);
+    options.RefuseTheRest();
+
+    Rendering::SetEnabled(false);
+    while (!Time::HasReached(Clock::Real, seconds)) {
+        runtime.Frame(FrameSeconds);
+    }
+    bool saved = false;
+    Rendering::SaveScreenshot(picture, [&saved](bool success) { saved = success; });
+    runtime.Frame(FrameSeconds);
+    if (!saved) {
+        throw std::runtime_error("cannot write " + picture);
+    }
+    const auto [drawCalls, triangles] = Rendering::LastStatistics();
+    fmt::print("{} draw calls, {} triangles\n", drawCalls, triangles);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        fmt::print(stderr, "{}", Usage);
+        return 2;
+    }
+    try {
+        Preview(argv[1], argv[2], Options({argv + 3, argv + argc}));
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "preview: %s\n", error.what());
+        return 1;
+    }
+}
