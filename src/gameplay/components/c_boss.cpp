@@ -1,0 +1,37 @@
+#include "gameplay/components/c_boss.h"
+
+#include "engine/assets/asset.h"
+#include "engine/assets/fields.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "gameplay/components/debris.h"
+
+namespace Pennick::Glimtrail::Components {
+
+void CBoss::Describe(engine::TypeBuilder<CBoss>& type) {
+    type.RequiredField("Health", &CBoss::Health)
+        .RequiredField("damage", &CBoss::damage)
+        .RequiredField("piecesContainer", &CBoss::piecesContainer)
+        .RequiredField("healthText", &CBoss::healthText)
+        .RequiredField("fill", &CBoss::fill)
+        .RequiredField("cg", &CBoss::cg)
+        .RequiredField("explosionFX", &CBoss::explosionFX);
+}
+
+void CBoss::Validate() {
+    if (Health.Value() <= 0) {
+        throw engine::FieldError("Health", "must be above zero");
+    }
+    if (damage <= 0) {
+        throw engine::FieldError("damage", "must be above zero");
+    }
+    if (piecesContainer->ChildCount() == 0) {
+        throw engine::FieldError("piecesContainer", "must hold a piece");
+    }
+    for (const engine::Transform* piece : piecesContainer->Children()) {
+        Debris::Validate("piecesContainer", &piece->GetSceneObject());
+    }
+}
+
+} // namespace Pennick::Glimtrail::Components
