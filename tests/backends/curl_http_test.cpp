@@ -8,6 +8,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/assets/asset_node.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/scene.h"
+#include "framework/container.h"
+#include "framework/modules/network_manager.h"
+
 namespace backends {
 namespace {
 
@@ -77,6 +83,34 @@ TEST_F(CurlHttpTest, AbandoningARequestHangsUp) {
     char byte = 0;
     EXPECT_EQ(read(connection, &byte, 1), 0);
     close(connection);
+}
+
+TEST_F(CurlHttpTest, TheNetworkModuleAsksAgainUntilTheServerIsWell) {
+    using namespace Tarnwick::Common::Modules;
+    using Status = Networking::NetworkManager::InternetStatus;
+    engine::Runtime runtime;
+    runtime.Provide<engine::HttpBackend>(std::make_shared<CurlHttp>());
+    engine::Typed& module =
+        engine::Scene::Current().CreateObject("Network").AddComponent<Networking::NetworkManager>();
+    const engine::JsonDocument settings("settings",
+                                        R"({"timeout": 20, "endpoint": ")" + _address + "\"}");
+    settings.Root().ReadFields(module.GetType(), &module);
+
+    const std::jthread server([this] {
+        for (const std::string status : {"503 Busy", "200 OK"}) {
+            const std::string answer = "HTTP/1.1 " + status + "\r\nContent-Length: 0\r\n\r\n";
+            const int connection = Accept();
+            EXPECT_EQ(write(connection, answer.data(), answer.size()), answer.size());
+            close(connection);
+        }
+    });
+    const auto network = All().Resolve<Networking::CNetworkManager>();
+    network->UpdateConnectionStatus.Execute();
+    while (network->InternetStatus.Value() == Status::None) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        runtime.Frame(0.001f);
+    }
+    EXPECT_EQ(network->InternetStatus.Value(), Status::Connected);
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+#include "framework/modules/offline_bonus.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/fields.h"
+#include "engine/math/scalar.h"
+#include "engine/services/device.h"
+#include "framework/container.h"
+
+namespace Tarnwick::Common::Modules::OfflineBonus {
+
+void OfflineBonusConfig::Describe(engine::TypeBuilder<OfflineBonusConfig>& type) {
+    type.Field("maxWaitDays", &OfflineBonusConfig::maxWaitDays)
+        .Field("limitMaxBonusAmount", &OfflineBonusConfig::limitMaxBonusAmount)
+        .Field("maxBonusAmount", &OfflineBonusConfig::maxBonusAmount)
+        .Field("secondsForGenerateBonus", &OfflineBonusConfig::secondsForGenerateBonus);
+}
+
+float COfflineBonusX::GetCurrentTime() {
+    return std::nearbyint(static_cast<float>(engine::Device::UptimeMilliseconds()) / 1000);
+}
+
+void OfflineBonusX::Describe(engine::TypeBuilder<OfflineBonusX>& type) {
+    type.RequiredField("config", &OfflineBonusX::_config);
+}
+
+void OfflineBonusX::OnEnabled() {
+    // A second subscription would pay every bonus twice.
+    if (_contract) {
+        return;
+    }
+    _contract = COfflineBonusX::Get(this, "");
+    const auto generate = [this](const auto& request) { GenerateOfflineBonus(request); };
+    _contract->GenerateBonus.Subscribe(generate).AddTo(_lifetimeDisposables);
+    _contract->GenerateBonusDouble.Subscribe(generate).AddTo(_lifetimeDisposables);
+    Modules::All().Register(_contract);
+}
+
+float OfflineBonusX::GetPassedSeconds(float lastPlayTime) const {
+    const float longest = _config->maxWaitDays * HoursInDay * SecondsInHour;
+    return lastPlayTime > 0
+               ? engine::Clamp(COfflineBonusX::GetCurrentTime() - lastPlayTime, 0.0f, longest)
+               : 0;
+}
+
+template <class Amount>
+void OfflineBonusX::GenerateOfflineBonus(const BonusRequest<Amount>& request) const {
+    const float seconds = GetPassedSeconds(request.lastPlayTime);
+    Amount bonus = seconds > _config->secondsForGenerateBonus ? seconds * request.ratePerSecond : 0;
+    if (_config->limitMaxBonusAmount) {
+        bonus = std::min<Amount>(bonus, _config->maxBonusAmount);
+    }
+    request.callback(std::floor(std::max<Amount>(0, bonus)));
+}
+
+} // namespace Tarnwick::Common::Modules::OfflineBonus
