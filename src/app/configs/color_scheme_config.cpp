@@ -1,0 +1,28 @@
+#include "app/configs/color_scheme_config.h"
+
+#include "engine/assets/fields.h"
+
+namespace Pennick::Brindle::Configs {
+
+void ColorSchemeConfig::Describe(engine::TypeBuilder<ColorSchemeConfig>& type) {
+    type.Field("useDefaultLight", &ColorSchemeConfig::_useDefaultLight)
+        .Field("lightSettings", &ColorSchemeConfig::_lightSettings)
+        .Field("useDefaultEnvironmentLight", &ColorSchemeConfig::_useDefaultEnvironmentLight)
+        .Field("environmentLightSettings", &ColorSchemeConfig::_environmentLightSettings)
+        .Field("useDefaultShadows", &ColorSchemeConfig::_useDefaultShadows)
+        .Field("shadowsSettings", &ColorSchemeConfig::_shadowsSettings)
+        .Field("useDefaultFog", &ColorSchemeConfig::_useDefaultFog)
+        .Field("fogSettings", &ColorSchemeConfig::_fogSettings)
+        .Field("imageColorSchemes", &ColorSchemeConfig::_imageColorSchemes)
+        .Field("textColorSchemes", &ColorSchemeConfig::_textColorSchemes)
+        .Field("rendererColorSchemes", &ColorSchemeConfig::_rendererColorSchemes);
+}
+
+void ColorSchemeConfig::Validate() {
+    constexpr float ThinnestFog = 0.01f;
+    if (_fogSettings.FogStart > _fogSettings.FogEnd) {
+        _fogSettings.FogEnd = _fogSettings.FogStart + ThinnestFog;
+    }
+}
+
+} // namespace Pennick::Brindle::Configs

@@ -1,0 +1,48 @@
+#include "app/configs/color_scheme_settings.h"
+
+#include "engine/assets/fields.h"
+#include "engine/render/material.h"
+
+namespace Pennick::Brindle::Configs {
+
+void LightSettings::Describe(engine::TypeBuilder<LightSettings>& type) {
+    type.Field("LightColor", &LightSettings::LightColor)
+        .Field("LightAngle", &LightSettings::LightAngle)
+        .Field("LightIntensity", &LightSettings::LightIntensity)
+        .Field("LightIndirectMultiplier", &LightSettings::LightIndirectMultiplier);
+}
+
+void EnvironmentLightSettings::Describe(engine::TypeBuilder<EnvironmentLightSettings>& type) {
+    type.Field("SkyBoxMaterial", &EnvironmentLightSettings::SkyBoxMaterial)
+        .Field("AmbientIntensity", &EnvironmentLightSettings::AmbientIntensity);
+}
+
+void ShadowsSettings::Describe(engine::TypeBuilder<ShadowsSettings>& type) {
+    type.Field("ShadowsType", &ShadowsSettings::ShadowsType)
+        .Field("ShadowsColor", &ShadowsSettings::ShadowsColor)
+        .Field("ShadowsStrength", &ShadowsSettings::ShadowsStrength);
+}
+
+void FogSettings::Describe(engine::TypeBuilder<FogSettings>& type) {
+    type.Field("Fog", &FogSettings::Fog)
+        .Field("FogColor", &FogSettings::FogColor)
+        .Field("FogMode", &FogSettings::FogMode)
+        .Field("FogDensity", &FogSettings::FogDensity)
+        .Field("FogStart", &FogSettings::FogStart)
+        .Field("FogEnd", &FogSettings::FogEnd);
+}
+
+void ImageColorScheme::Describe(engine::TypeBuilder<ImageColorScheme>& type) {
+    type.Field("id", &ImageColorScheme::_id).Field("color", &ImageColorScheme::_color);
+}
+
+void TextColorScheme::Describe(engine::TypeBuilder<TextColorScheme>& type) {
+    type.Field("id", &TextColorScheme::_id).Field("color", &TextColorScheme::_color);
+}
+
+void RendererColorScheme::Describe(engine::TypeBuilder<RendererColorScheme>& type) {
+    type.Field("id", &RendererColorScheme::_id)
+        .Field("materials", &RendererColorScheme::_materials);
+}
+
+} // namespace Pennick::Brindle::Configs

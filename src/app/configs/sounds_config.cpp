@@ -1,0 +1,16 @@
+#include "app/configs/sounds_config.h"
+
+#include "engine/assets/fields.h"
+#include "engine/audio/audio_clip.h"
+
+namespace Pennick::Brindle::Configs {
+
+void AudioClipParameters::Describe(engine::TypeBuilder<AudioClipParameters>& type) {
+    type.Field("clip", &AudioClipParameters::clip).Field("volume", &AudioClipParameters::volume);
+}
+
+void SoundsConfig::Describe(engine::TypeBuilder<SoundsConfig>& type) {
+    type.Field("music", &SoundsConfig::music).Field("sounds", &SoundsConfig::sounds);
+}
+
+} // namespace Pennick::Brindle::Configs

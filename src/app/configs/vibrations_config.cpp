@@ -1,0 +1,18 @@
+#include "app/configs/vibrations_config.h"
+
+#include "engine/assets/fields.h"
+
+namespace Pennick::Brindle::Configs {
+
+void VibrationParameters::Describe(engine::TypeBuilder<VibrationParameters>& type) {
+    type.Field("hapticType", &VibrationParameters::hapticType)
+        .Field("useCustom", &VibrationParameters::useCustom)
+        .Field("duration", &VibrationParameters::duration)
+        .Field("strength", &VibrationParameters::strength);
+}
+
+void VibrationsConfig::Describe(engine::TypeBuilder<VibrationsConfig>& type) {
+    type.Field("vibrations", &VibrationsConfig::vibrations);
+}
+
+} // namespace Pennick::Brindle::Configs

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "app/level_data.h"
+#include "app/managers/app_manager.h"
+#include "engine/reactive/command.h"
+#include "engine/reactive/property.h"
+
+namespace Pennick::Brindle::Configs {
+class LevelsConfig;
+}
+
+namespace Pennick::Brindle::AppManagers {
+
+class MData;
+
+/// Places the level that the saved level number stands for. There is one level at a time.
+class MWorld : public Manager<MWorld> {
+    ENGINE_TYPE(MWorld, Manager<MWorld>)
+
+public:
+    /// Destroys the current level and places a fresh one in a later frame. Of loads that overlap,
+    /// only the last places its level, and all end with it. Throws engine::AssetError when the
+    /// template is missing, broken, or has no LevelData at its root.
+    engine::Task<> LoadLevel();
+
+    /// The template index, from 0, for a saved level; the random rules draw anew at every call.
+    /// Throws std::out_of_range for a negative level.
+    int GetLevel(int levelIndex);
+
+    /// Set by every load. False from the level's destruction to the end of the next load.
+    engine::Property<engine::Ref<DataContainers::LevelData>> CurrentLevel;
+    /// True from the end of a load until the level is launched or cleared.
+    engine::Property<bool> LevelLoaded;
+    /// At every load, once the old level is cleared.
+    engine::Command<> LevelReloading;
+
+private:
+    engine::Task<> ManagerInitialization() override;
+    engine::Task<> ClearLevel();
+    /// The place for work on a level that has just been placed.
+    engine::Task<> FillLevel();
+
+    engine::Ref<MData> _data;
+    std::shared_ptr<Configs::LevelsConfig> _levelsConfig;
+    engine::Ref<DataContainers::LevelData> _currentLevelObject;
+    int _loadCount = 0;
+};
+
+} // namespace Pennick::Brindle::AppManagers
