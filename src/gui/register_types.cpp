@@ -1,7 +1,26 @@
 #include "gui/register_types.h"
 
+#include "engine/core/type_registry.h"
+#include "gui/carousel/carousel_horizontal_scroller.h"
+#include "gui/carousel/carousel_vertical_scroller.h"
+#include "gui/carousel/custom_horizontal_scroller.h"
+#include "gui/dialog_tabs_manager.h"
+#include "gui/gui_effect.h"
+#include "gui/gui_effect_state.h"
+#include "gui/safe_area_fitter.h"
+#include "gui/saturated_sprite.h"
+#include "gui/skip_desaturate.h"
+
 namespace gui {
 
-void RegisterTypes(engine::TypeRegistry&) {}
+void RegisterTypes(engine::TypeRegistry& types) {
+    using namespace Pennick::Gui;
+    using namespace Pennick::Utils;
+    types.Add<GuiEffect::GuiEffect, GuiEffect::GuiEffectState, Desaturate::SkipDesaturate,
+              Desaturate::SaturatedSprite>();
+    types.Add<Controllers::Elements::DialogTab, DialogTabsManager, SafeAreaFitter>();
+    types.Add<CarouselHorizontalScroller, CarouselVerticalScroller, CarouselChatScroller,
+              CustomHorizontalScroller>();
+}
 
 } // namespace gui

@@ -1,0 +1,127 @@
+#include "gui/carousel/custom_horizontal_scroller.h"
+
+#include <cmath>
+
+#include "engine/assets/asset.h"
+#include "engine/assets/fields.h"
+#include "engine/core/time.h"
+#include "engine/math/scalar.h"
+#include "engine/services/screen.h"
+
+namespace Pennick::Gui {
+namespace {
+
+constexpr float ReferenceWidthPixels = 1920;
+/// Dots per inch of a device that does not know its own.
+constexpr float AssumedDensity = 160;
+/// The share of the inertia that is left while the magnet pulls.
+constexpr float MagnetInertiaShare = 0.125f;
+
+float Sign(float value) {
+    return value < 0 ? -1 : 1;
+}
+
+} // namespace
+
+void CustomHorizontalScroller::Describe(engine::TypeBuilder<CustomHorizontalScroller>& type) {
+    type.Field("clickThreshold", &ThisType::_clickThreshold)
+        .Field("clickTime", &ThisType::_clickTime)
+        .Field("smallScrollTime", &ThisType::_smallScrollTime)
+        .Field("sensitivity", &ThisType::_sensitivity)
+        .Field("inertia", &ThisType::_inertia)
+        .Field("highVelocityThreshold", &ThisType::_highVelocityThreshold)
+        .Field("dragForce", &ThisType::_dragForce)
+        .Field("useMagnet", &ThisType::_useMagnet)
+        .Field("magnetPower", &ThisType::_magnetPower)
+        .Field("decelerationRate", &ThisType::_decelerationRate)
+        .Field("magnetPosition", &ThisType::_magnetPosition)
+        .Field("NormalizedValue", &ThisType::NormalizedValue);
+}
+
+void CustomHorizontalScroller::Validate() {
+    if (_inertia <= 0) {
+        throw engine::FieldError("inertia", "must be positive");
+    }
+}
+
+bool CustomHorizontalScroller::HighVelocity() const {
+    return !_dragging && std::abs(_velocity) >= _highVelocityThreshold;
+}
+
+void CustomHorizontalScroller::SetMagnetPosition(float position) {
+    _magnetPosition = engine::Clamp01(position);
+    _useMagnet = true;
+}
+
+float CustomHorizontalScroller::CalculateMagneticOffset() const {
+    return _useMagnet ? engine::Clamp(WayToMagnet(), -_magnetPower, _magnetPower) : 0;
+}
+
+void CustomHorizontalScroller::OnPointerDown(const engine::PointerEvent& event) {
+    _startClickTime = engine::Time::Now();
+    _startClickPos = event.position;
+    _useMagnet = false;
+    _dragging = true;
+    _dragDelta = 0;
+}
+
+void CustomHorizontalScroller::OnDrag(const engine::PointerEvent& event) {
+    const engine::Vec2& delta = event.delta;
+    _dragDelta = delta.x > delta.y ? glm::sign(delta.x) * glm::length(delta) : delta.x;
+}
+
+void CustomHorizontalScroller::OnPointerUp(const engine::PointerEvent& event) {
+    _dragging = false;
+    const engine::Vec2 travel = event.position - _startClickPos;
+    if (SecondsPressed() <= _clickTime && glm::dot(travel, travel) <= _clickThreshold) {
+        Click(engine::Vec3(event.position, 0));
+    }
+}
+
+void CustomHorizontalScroller::OnDragEnd(const engine::PointerEvent&) {
+    _dragDelta = 0;
+    _velocity *= _dragForce;
+    if (std::abs(_velocity) < _highVelocityThreshold && SecondsPressed() < _smallScrollTime) {
+        ScrollToNext(Sign(_velocity));
+        _useMagnet = true;
+    }
+    _dragging = false;
+}
+
+void CustomHorizontalScroller::OnAfterFrame() {
+    const float seconds = engine::Time::Delta();
+    if (_dragging) {
+        FollowFinger(seconds);
+    } else if (seconds > 0) {
+        // The pull is added per frame, so it would pile up while the game is paused.
+        Coast(seconds);
+    }
+}
+
+void CustomHorizontalScroller::FollowFinger(float seconds) {
+    const float density =
+        engine::Screen::Density() > 0 ? engine::Screen::Density() : AssumedDensity;
+    _velocity = -_dragDelta * ReferenceWidthPixels / (density * engine::Screen::Size().x);
+    NormalizedValue = engine::Repeat(NormalizedValue + seconds * _velocity * _sensitivity, 1);
+    _dragDelta = 0;
+}
+
+void CustomHorizontalScroller::Coast(float seconds) {
+    const bool pulled = _useMagnet && !HighVelocity();
+    const float pull = pulled ? WayToMagnet() * _decelerationRate : 0;
+    const float timeConstant = pulled ? _inertia * MagnetInertiaShare : _inertia;
+    // Limited, since a frame longer than the time constant would turn the velocity round.
+    _velocity += pull - _velocity * engine::Clamp01(seconds / timeConstant);
+    NormalizedValue = engine::Repeat(NormalizedValue + seconds * _velocity, 1);
+}
+
+float CustomHorizontalScroller::WayToMagnet() const {
+    const float way = _magnetPosition - NormalizedValue;
+    return std::abs(way) < 0.5f ? way : way - Sign(way);
+}
+
+double CustomHorizontalScroller::SecondsPressed() const {
+    return engine::Time::Now() - _startClickTime;
+}
+
+} // namespace Pennick::Gui
