@@ -136,6 +136,15 @@ public:
         }
     }
 
+    /// Like a call, but the first handler that throws ends it, and the caller gets the exception.
+    void RaiseUnguarded(Args... args) const {
+        if (const auto handlers = _handlers) {
+            for (const Handler& handler : *handlers) {
+                handler(args...);
+            }
+        }
+    }
+
 private:
     void Replace(std::vector<Handler> handlers) {
         _handlers = handlers.empty()

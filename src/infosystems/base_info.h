@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "engine/scene/behaviour.h"
+#include "infosystems/info_list.h"
+#include "infosystems/infos.h"
+
+namespace Tarnwick::Common::InfoSystems {
+
+namespace InfoImplementation {
+
+/// What every info has, whether or not it registers anywhere.
+class BaseInfoCoreBase : public engine::Behaviour {
+    ENGINE_TYPE(BaseInfoCoreBase, engine::Behaviour)
+
+public:
+    /// Cleared whenever the info is disabled. Systems keep their waits for this info here too.
+    engine::SubscriptionGroup LifetimeDisposables;
+
+protected:
+    BaseInfoCoreBase() = default;
+
+    void OnDisabled() override { LifetimeDisposables.Clear(); }
+};
+
+/// An info that is in the registry from the end of its enable step until it is disabled. It owns
+/// the engine's hooks; a subclass that declares one of them gets an error in the log.
+class BaseInfoCore : public BaseInfoCoreBase {
+    ENGINE_TYPE(BaseInfoCore, BaseInfoCoreBase)
+
+protected:
+    explicit BaseInfoCore(const engine::TypeInfo& key) : _key(key) {}
+
+    /// The info registers when this completes, and not at all when it fails.
+    virtual engine::Task<> OnInfoEnable() { co_return; }
+    virtual void OnCreate() {}
+
+    void OnAttached() override;
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    engine::Task<> Register();
+
+    const engine::TypeInfo& _key;
+    engine::Ref<SystemImplementation::Infos> _infos;
+    engine::Seat _nodeInContainer;
+};
+
+} // namespace InfoImplementation
+
+/// An info that registers nowhere.
+class BaseInfoBase : public InfoImplementation::BaseInfoCoreBase {
+    ENGINE_TYPE(BaseInfoBase, InfoImplementation::BaseInfoCoreBase)
+};
+
+/// A small data component for info systems to work on. `T` is the info's own class, and the key
+/// under which it and all its subclasses register.
+template <class T>
+class BaseInfo : public InfoImplementation::BaseInfoCore {
+    ENGINE_TYPE(BaseInfo, InfoImplementation::BaseInfoCore)
+
+public:
+    /// Nothing once the registry has shut down.
+    static std::optional<InfoList<T>> GetAllInfos() {
+        auto* infos = SystemImplementation::Infos::Instance();
+        return infos != nullptr ? std::optional(infos->template GetInfos<T>()) : std::nullopt;
+    }
+
+protected:
+    BaseInfo() : BaseInfoCore(engine::TypeOf<T>()) {}
+};
+
+} // namespace Tarnwick::Common::InfoSystems
