@@ -15,9 +15,9 @@ namespace engine {
 namespace {
 
 // Together these leave a white floor under a high sun of intensity 1 just white, and no side black.
-constexpr float SunShare = 0.42f;
-constexpr float AmbientAboveShare = 0.72f;
-constexpr float AmbientBelowShare = 0.62f;
+constexpr float SunShare = 0.34f;
+constexpr float AmbientAboveShare = 0.82f;
+constexpr float AmbientBelowShare = 0.76f;
 /// How much of the sky's colour the ambient light takes on.
 constexpr float SkyTint = 0.22f;
 

@@ -1,0 +1,69 @@
+#include "graphics/render_to_texture.h"
+
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "engine/assets/fields.h"
+#include "engine/async/waits.h"
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+
+void RenderToTexture::Describe(engine::TypeBuilder<RenderToTexture>& type) {
+    type.Field("targetCamera", &RenderToTexture::_targetCamera)
+        .Field("textureSize", &RenderToTexture::_textureSize)
+        .Field("filePath", &RenderToTexture::_filePath)
+        .Field("fileName", &RenderToTexture::_fileName)
+        .Field("collection", &RenderToTexture::_collection)
+        .Field("nameFilesAccordingToObjectsNames",
+               &RenderToTexture::_nameFilesAccordingToObjectsNames)
+        .Field("customCollectionShotNameWithIterator",
+               &RenderToTexture::_customCollectionShotNameWithIterator)
+        .Field("overrideExistingFiles", &RenderToTexture::_overrideExistingFiles)
+        .Method("CreatePhotoCam", &RenderToTexture::CreatePhotoCam)
+        .Method("TakeCollectionShots", &RenderToTexture::TakeCollectionShots);
+}
+
+void RenderToTexture::CreatePhotoCam() {
+    if (_camObject) {
+        _camObject->DestroyNow();
+    }
+    const engine::Camera& original = *_targetCamera;
+    _camObject =
+        engine::Scene::Current().CreateObject(original.Name() + "(Clone)", &GetTransform());
+    _camObject->GetTransform().SetLocalPosition(original.GetTransform().LocalPosition());
+    _camObject->GetTransform().SetLocalRotation(original.GetTransform().LocalRotation());
+    _photoCam = _camObject->AddComponent<engine::Camera>();
+    _photoCam->CopyFrom(original);
+    _photoCam->targetTexture = std::make_shared<engine::RenderTexture>(
+        engine::RenderTextureSettings{.width = static_cast<int>(_textureSize.x),
+                                      .height = static_cast<int>(_textureSize.y),
+                                      .depthBits = 16});
+    _photoCam->backgroundColor = engine::Color::Clear();
+}
+
+engine::Task<> RenderToTexture::TakeCollectionShots() {
+    if (!_collection) {
+        engine::Log::Info("Collection object not set.");
+        co_return;
+    }
+    std::vector<engine::Ref<engine::SceneObject>> items;
+    for (const engine::Transform* child : _collection->Children()) {
+        items.emplace_back(child->GetSceneObject());
+    }
+    for (const auto& item : items) {
+        item->SetActive(false);
+    }
+    engine::Log::Info("[RenderToTexture]: Starting to take shots of collection items.");
+    for (int number = 1; const auto& item : items) {
+        item->SetActive(true);
+        co_await engine::NextFrame();
+        TakePhoto(_nameFilesAccordingToObjectsNames
+                      ? item->Name()
+                      : fmt::format("{}({})", _customCollectionShotNameWithIterator, number++));
+        item->SetActive(false);
+        co_await engine::NextFrame();
+    }
+    engine::Log::Info("[RenderToTexture]: All collection items were shot.");
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/async/task.h"
+#include "engine/render/camera.h"
+#include "engine/scene/behaviour.h"
+
+/// A photo rig for authors: a copy of a camera that draws into a texture, and a walk that shows
+/// the children of a collection one at a time. A subclass decides what taking a photo means.
+class RenderToTexture : public engine::Behaviour {
+    ENGINE_TYPE(RenderToTexture, engine::Behaviour)
+
+public:
+    static void Describe(engine::TypeBuilder<RenderToTexture>& type);
+
+    /// Replaces the rig's camera by a new copy of the target camera, with a clear background.
+    void CreatePhotoCam();
+    /// Leaves every item inactive.
+    engine::Task<> TakeCollectionShots();
+    void TakePhoto() {}
+    virtual void TakePhoto(const std::string& /*customFileName*/) {}
+
+private:
+    engine::Ref<engine::Camera> _targetCamera;
+    /// In pixels.
+    engine::Vec2 _textureSize{256, 256};
+    engine::Ref<engine::Camera> _photoCam;
+    engine::Ref<engine::SceneObject> _camObject;
+    std::string _filePath;
+    std::string _fileName;
+    engine::Ref<engine::Transform> _collection;
+    bool _nameFilesAccordingToObjectsNames = true;
+    /// The stem of the names when the items are numbered instead.
+    std::string _customCollectionShotNameWithIterator;
+    bool _overrideExistingFiles = true;
+};

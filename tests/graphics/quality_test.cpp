@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/asset_library.h"
+#include "engine/render/quality_levels.h"
+#include "engine/render/rendering.h"
+#include "engine/services/application.h"
+#include "engine/services/key_value_store.h"
+#include "engine/services/screen.h"
+#include "framework/container.h"
+#include "graphics/image_effects.h"
+#include "graphics/m_shaders_warm_up_helper.h"
+#include "graphics/quality_manager.h"
+#include "graphics/register_types.h"
+#include "graphics/render_to_texture.h"
+#include "support/engine_test.h"
+#include "support/recording_backends.h"
+
+using namespace engine;
+using namespace Pennick::GameGraphics;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class PhotoRig : public RenderToTexture {
+    ENGINE_TYPE(PhotoRig, RenderToTexture)
+
+public:
+    void TakePhoto(const std::string& name) override {
+        std::string seen;
+        for (const auto* object :
+             GetSceneObject().Find("Items")->SelfAndDescendants(Include::ActiveOnly)) {
+            seen += "/" + object->Name();
+        }
+        photos.push_back(name + " of " + seen);
+    }
+
+    std::vector<std::string> photos;
+};
+
+class QualityTest : public EngineTest {
+protected:
+    QualityTest() {
+        AddAsset("Tiers", R"({"type": "QualityConfig", "qualitySettingsDict": {
+            "Low": {"GeneralDownsample": "Downsample4x4"},
+            "Medium": {"GeneralDownsample": "Downsample2x2"},
+            "High": {"GeneralTargetFps": "Fps60"},
+            "Ultra": {"GeneralTargetFps": "Fps60", "PostProcessEnabled": false}}})");
+        Begin();
+    }
+
+    void Begin() {
+        NewRun();
+        graphics::RegisterTypes(Types());
+        Screen::SetMetrics({.width = 1080, .height = 2340});
+    }
+
+    QualityManager& PlaceManager() {
+        Place(R"({"name": "Main", "Camera": {"main": true}})");
+        return *Place(R"({"name": "Effects", "Camera": {}, "QualityManager": {"lowMaxScores": 20,
+            "mediumMaxScores": 50, "highMaxScores": 80, "qualityCamera": ".",
+            "qualityConfig": "Tiers"}})")
+                    .GetComponent<QualityManager>();
+    }
+
+    static KeyValueStore& Store() { return KeyValueStore::Current(); }
+    Camera& MainCamera() { return *At("Main").GetComponent<Camera>(); }
+};
+
+} // namespace
+
+TEST_F(QualityTest, TheTierIsTheStoredOneOrElseFollowsTheRating) {
+    struct Case {
+        std::optional<int> stored;
+        float rating;
+        Quality tier;
+        int frameRate;
+        int pictureWidth;
+    };
+    for (const auto& [stored, rating, tier, frameRate, pictureWidth] :
+         {Case{{}, 0, Quality::Low, 30, 270},
+          {{}, 20, Quality::Low, 30, 270},
+          {{}, 20.5f, Quality::Medium, 30, 540},
+          {{}, 80, Quality::High, 60, 1080},
+          {{}, 81, Quality::Ultra, 60, 0},
+          {2, 5, Quality::High, 60, 1080},
+          {7, 30, Quality::Medium, 30, 540},
+          {-1, 30, Quality::Medium, 30, 540}}) {
+        SCOPED_TRACE(rating);
+        Begin();
+        RecordedDevice().rating = rating;
+        if (stored) {
+            Store().SetInt("qualitySettings", *stored);
+        }
+        PlaceManager().InitManager();
+
+        EXPECT_EQ(Store().GetInt("qualitySettings", -1), static_cast<int>(tier));
+        EXPECT_EQ(QualityLevels::Current().name, NameOf(tier));
+        EXPECT_EQ(Application::TargetFrameRate(), frameRate);
+        const auto& picture = MainCamera().targetTexture;
+        EXPECT_EQ(picture ? picture->Width() : 0, pictureWidth);
+    }
+}
+
+TEST_F(QualityTest, AVeryDenseAndroidScreenIsDrawnAtHalfResolution) {
+    for (const auto& [density, width] : {std::pair{640.0f, 1080}, {641.0f, 540}}) {
+        Begin();
+        Application::SetHost({.platform = Platform::Android});
+        Screen::SetMetrics({.width = 1080, .height = 2340, .density = density});
+        Store().SetInt("qualitySettings", 2);
+        PlaceManager().InitManager();
+        EXPECT_EQ(MainCamera().targetTexture->Width(), width);
+    }
+}
+
+TEST_F(QualityTest, SwitchingTiersChangesTheEngineLevelButNotYetTheRecord) {
+    QualityManager& manager = PlaceManager();
+    manager.InitManager();
+    manager.SetQuality(Quality::High);
+    EXPECT_EQ(Store().GetInt("qualitySettings"), 2);
+    EXPECT_EQ(MainCamera().targetTexture->Settings().samples, QualityLevels::All()[2].antiAliasing);
+    EXPECT_EQ(Application::TargetFrameRate(), 30);
+
+    manager.InitManager();
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    EXPECT_EQ(At("Effects").GetComponents<ImageEffects>().size(), 1u);
+}
+
+TEST_F(QualityTest, TheTextureMovesToANewMainCamera) {
+    PlaceManager().InitManager();
+    ImageEffects& effects = *At("Effects").GetComponent<ImageEffects>();
+    effects.RefreshCamera();
+    const auto picture = MainCamera().targetTexture;
+    effects.MainCamera = Make<Camera>();
+    effects.RefreshCamera();
+    EXPECT_EQ(MainCamera().targetTexture, nullptr);
+    EXPECT_EQ(effects.MainCamera->targetTexture, picture);
+
+    effects.SetInputSampler(picture, 2);
+    EXPECT_EQ(Rendering::GlobalTexture("_InputSampler2"), picture);
+    EXPECT_EQ(Rendering::GlobalVector("_InputSampler2Size"),
+              Vec4(270, 585, 1.0f / 270, 1.0f / 585));
+}
+
+TEST_F(QualityTest, HeavyPartsFollowTheLevelAndListenOnlyOnceAndOnlyWhileTheyExist) {
+    SceneObject& scenery = Place(R"({"name": "Scenery", "children": [{"id": "trees"}],
+                                     "QualityDependent": {"heavyObjects": ["trees"]}})");
+    QualityManager& manager = PlaceManager();
+    scenery.SetActive(false);
+    scenery.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(manager.OnQualityChanged().Handlers().size(), 1u);
+
+    for (const Quality tier : EnumValues<Quality>()) {
+        manager.SetQuality(tier);
+        EXPECT_EQ(At("Scenery/trees").IsActiveSelf(), tier >= Quality::High);
+    }
+    scenery.DestroyNow();
+    EXPECT_TRUE(manager.OnQualityChanged().IsEmpty());
+}
+
+TEST_F(QualityTest, ShadersAreWarmedOnEnablingAndOnRequest) {
+    for (const char* path : {"First", "Second"}) {
+        AddAsset(path, R"({"type": "ShaderVariantCollection", "materials": ["Materials/Sweet"]})");
+    }
+    auto& helper = *Place(R"({"MShadersWarmUpHelper": {"Shaders": "First"}})")
+                        .GetComponent<MShadersWarmUpHelper>();
+    EXPECT_TRUE(helper.Shaders->IsWarmedUp());
+
+    const auto contract = Tarnwick::Common::Modules::All().Resolve<CShadersWarmUpHelper>();
+    helper.Shaders = LoadAsset<ShaderVariantCollection>("Second");
+    contract->WarmUp.Execute();
+    EXPECT_TRUE(helper.Shaders->IsWarmedUp());
+}
+
+TEST_F(QualityTest, TheNormalsCameraDrawsJustBeforeItsSource) {
+    Place(R"({"name": "Main", "Camera": {"depth": 3, "fieldOfView": 40},
+              "CameraDepthTextureMode": {"depthTextureMode": "Depth"},
+              "NormalsReplacementShader": {"normalsShader": "Shaders/Normals"}})");
+    RunFrames();
+    const Camera& normals = *At("Main/Normals camera").GetComponent<Camera>();
+    EXPECT_EQ(MainCamera().depthTextureMode, DepthTextureMode::Depth);
+    EXPECT_EQ(normals.depth, 2);
+    EXPECT_EQ(normals.fieldOfView, 40);
+    EXPECT_EQ(Rendering::GlobalTexture("_CameraNormalsTexture"), normals.targetTexture);
+    EXPECT_EQ(normals.PixelHeight(), 2340);
+}
+
+TEST_F(QualityTest, ThePhotoRigShowsOneItemAtATime) {
+    Types().Add<PhotoRig>();
+    auto& rig = *Place(R"({"name": "Rig", "PhotoRig": {"targetCamera": "Eye", "collection": "Items",
+        "nameFilesAccordingToObjectsNames": false, "customCollectionShotNameWithIterator": "skin"},
+        "children": [{"id": "Eye", "Camera": {}},
+                     {"id": "Items", "children": [{"name": "a"}, {"name": "b"}]}]})")
+                     .GetComponent<PhotoRig>();
+    rig.CreatePhotoCam();
+    rig.CreatePhotoCam();
+    EXPECT_EQ(At("Rig").GetComponentsInChildren<Camera>().size(), 2u);
+    EXPECT_EQ(At("Rig/Eye(Clone)").GetComponent<Camera>()->PixelWidth(), 256);
+
+    rig.TakeCollectionShots();
+    RunFrames(4);
+    EXPECT_THAT(rig.photos, ElementsAre("skin(1) of /Items/a", "skin(2) of /Items/b"));
+    EXPECT_FALSE(At("Rig/Items/b").IsActiveSelf());
+}
+
+TEST_F(QualityTest, SpacePausesAndAScreenshotThatCannotBeWrittenIsAnError) {
+    Place(R"({"Screenshot": {}})");
+    for (const float scale : {0.0f, 1.0f}) {
+        PressKey(Key::Space);
+        EXPECT_EQ(Time::Scale(), scale);
+    }
+    PressKey(Key::Return);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Screenshot Screen2_1080x2340_")));
+    EXPECT_THAT(Logged(LogType::Log), testing::IsEmpty());
+}
