@@ -14,15 +14,20 @@ void InitializeParent(engine::Transform& transform, engine::Transform* parent) {
     transform.SetLocalScale(engine::Vec3(1));
 }
 
+void RestoreOffsets(engine::SceneObject& copy, const engine::Template& original) {
+    if (const engine::RectTransform* authored = original.Prototype().GetRectTransform()) {
+        copy.GetRectTransform()->SetOffsetMin(authored->OffsetMin());
+        copy.GetRectTransform()->SetOffsetMax(authored->OffsetMax());
+    }
+}
+
 engine::SceneObject& InstantiateInParent(const engine::Template& original,
                                          engine::Transform& parent, bool saveOffests) {
     engine::SceneObject& copy = original.Instantiate(&parent);
     copy.SetActive(true);
     InitializeParent(copy.GetTransform(), &parent);
-    const engine::RectTransform* authored = original.Prototype().GetRectTransform();
-    if (saveOffests && authored != nullptr) {
-        copy.GetRectTransform()->SetOffsetMin(authored->OffsetMin());
-        copy.GetRectTransform()->SetOffsetMax(authored->OffsetMax());
+    if (saveOffests) {
+        RestoreOffsets(copy, original);
     }
     return copy;
 }

@@ -21,6 +21,9 @@ using ObjectPredicate = std::function<bool(engine::SceneObject&)>;
 /// Puts the transform under `parent`, unturned and unscaled at its origin.
 void InitializeParent(engine::Transform& transform, engine::Transform* parent);
 
+/// Gives a copy's rectangle, if it has one, the offsets that it has in the template.
+void RestoreOffsets(engine::SceneObject& copy, const engine::Template& original);
+
 /// An active copy, placed by InitializeParent. With `saveOffests` a rectangle keeps the template's
 /// offsets.
 engine::SceneObject& InstantiateInParent(const engine::Template& original,

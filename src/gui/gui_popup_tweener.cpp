@@ -1,0 +1,50 @@
+#include "gui/gui_popup_tweener.h"
+
+#include "engine/assets/fields.h"
+#include "engine/async/waits.h"
+#include "engine/tween/tween.h"
+
+namespace Pennick::Gui {
+namespace {
+
+bool IsShown(const engine::Ref<engine::Transform>& part) {
+    return part && part->GetSceneObject().IsActiveInHierarchy();
+}
+
+} // namespace
+
+void GuiPopupTweener::Describe(engine::TypeBuilder<GuiPopupTweener>& type) {
+    type.Field("animationTime", &GuiPopupTweener::animationTime)
+        .Field("delayBetweenElements", &GuiPopupTweener::delayBetweenElements)
+        .Field("startScale", &GuiPopupTweener::startScale)
+        .Field("elements", &GuiPopupTweener::elements)
+        .Field("animationCurve", &GuiPopupTweener::animationCurve);
+}
+
+engine::Task<> GuiPopupTweener::StartOpenTween() {
+    CancelTween();
+    for (const auto& part : elements) {
+        if (IsShown(part)) {
+            part->SetLocalScale(engine::Vec3(0));
+        }
+    }
+    for (const auto& part : std::vector(elements)) {
+        if (IsShown(part)) {
+            part->SetLocalScale(engine::Vec3(startScale));
+            engine::Tweens::Scale(*part, engine::Vec3(1), animationTime)
+                .SetEase(animationCurve)
+                .OnComplete([part] { part->SetLocalScale(engine::Vec3(1)); });
+            co_await engine::Seconds(delayBetweenElements);
+        }
+    }
+}
+
+void GuiPopupTweener::CancelTween() {
+    for (const auto& part : elements) {
+        if (part) {
+            engine::Tweens::CompleteAll(part->GetSceneObject());
+        }
+    }
+}
+
+} // namespace Pennick::Gui
