@@ -9,6 +9,8 @@
 #include "engine/async/waits.h"
 #include "engine/math/scalar.h"
 #include "engine/ui/scrollbar.h"
+#include "gui/gui_pool.h"
+#include "utilities/scene_object_extensions.h"
 
 namespace Pennick::Gui {
 
@@ -426,13 +428,11 @@ void CarouselScroller::RestorePosition(bool clearAfter) {
 }
 
 void CarouselScroller::Clear() {
-    if (!Content) {
-        return;
-    }
-    for (int i = Content->ChildCount() - 1; i >= 0; --i) {
-        engine::Transform& child = Content->Child(i);
-        child.SetParent(nullptr);
-        child.GetSceneObject().Destroy();
+    using GuiPool::PoolComponent;
+    if (Content) {
+        SceneObjectExtensions::GetChildren<PoolComponent>(
+            *Content, [](PoolComponent&) { return true; }, &PoolComponent::Unspawn);
+        SceneObjectExtensions::RemoveAllChildren(Content.Get());
     }
 }
 

@@ -1,7 +1,9 @@
+#include "engine/assets/asset_library.h"
 #include "engine/core/time.h"
 #include "engine/input/input_feed.h"
 #include "engine/ui/scrollbar.h"
 #include "gui/carousel/carousel_horizontal_scroller.h"
+#include "gui/gui_pool.h"
 #include "gui/register_types.h"
 #include "support/interface_test.h"
 
@@ -179,6 +181,22 @@ TEST_F(CarouselScrollerTest, OnlyTheLatestScrollRequestOfAnActiveScrollerCallsBa
     scroller.ScrollTo(Item(), [&] { calls += "inactive"; });
     RunFrames(2);
     EXPECT_EQ(calls, "latest nested");
+}
+
+TEST_F(CarouselScrollerTest, ClearingReturnsPooledChildrenAndDestroysTheOthers) {
+    auto& scroller = PlaceScroller();
+    AddAsset("Card", R"({"rect": {}})");
+    auto& pool = Pennick::Gui::GuiPool::GuiPoolRegistry::GetPool(
+        engine::LoadAsset<engine::Template>("Card"));
+    const engine::Ref pooled = pool.Spawn();
+    pooled->GetTransform().SetParent(scroller.Content.Get());
+    const engine::Ref plain = Item();
+
+    scroller.Clear();
+    EXPECT_EQ(scroller.Content->ChildCount(), 0);
+    RunFrames();
+    EXPECT_FALSE(plain);
+    EXPECT_EQ(&pool.Spawn(), pooled.Get());
 }
 
 TEST_F(CarouselScrollerTest, CentresAFewItemsIfAsked) {
