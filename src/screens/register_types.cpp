@@ -1,7 +1,31 @@
 #include "screens/register_types.h"
 
+#include "engine/core/type_registry.h"
+#include "screens/cheat_foldouts.h"
+#include "screens/cheats_screen.h"
+#include "screens/collection_screen.h"
+#include "screens/fail_screen.h"
+#include "screens/game_screen.h"
+#include "screens/level_toggle.h"
+#include "screens/lobby_screen.h"
+#include "screens/look_at_camera.h"
+#include "screens/rate_us_screen.h"
+#include "screens/settings_menu.h"
+#include "screens/special_button.h"
+#include "screens/top_panel.h"
+#include "screens/ui_collection_item.h"
+#include "screens/upgrade_button.h"
+#include "screens/win_screen.h"
+
 namespace screens {
 
-void RegisterTypes(engine::TypeRegistry&) {}
+void RegisterTypes(engine::TypeRegistry& types) {
+    using namespace Pennick::Brindle;
+    using namespace Pennick::Brindle::Gui;
+
+    types.Add<CheatFoldouts, CheatsScreen, CheatMenu, CheatItemView, CollectionScreen, FailScreen,
+              GameScreen, LevelToggle, LobbyScreen, LookAtCamera, RateUsScreen, SettingsMenu,
+              SpecialButton, TopPanel, UICollectionItem, UpgradeButton, WinScreen>();
+}
 
 } // namespace screens

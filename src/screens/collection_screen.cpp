@@ -1,0 +1,182 @@
+#include "screens/collection_screen.h"
+
+#include <string>
+
+#include "app/managers/m_collection.h"
+#include "app/managers/m_data.h"
+#include "engine/assets/fields.h"
+#include "engine/async/waits.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/page_scroller.h"
+#include "engine/ui/text.h"
+#include "framework/extensions/list_extension.h"
+#include "screens/click_feedback.h"
+#include "screens/ui_collection_item.h"
+
+namespace Pennick::Brindle::Gui {
+namespace {
+
+constexpr float OpenPageDelaySeconds = 0.1f;
+/// The reveal has this many more steps than the page has locked cells.
+constexpr int ExtraRevealSteps = 10;
+constexpr float CurveUnitsPerSecond = 5;
+
+} // namespace
+
+void CollectionScreen::Describe(engine::TypeBuilder<CollectionScreen>& type) {
+    type.RequiredField("pageTemplate", &CollectionScreen::pageTemplate)
+        .RequiredField("itemTemplate", &CollectionScreen::itemTemplate)
+        .RequiredField("pageToggleTemplate", &CollectionScreen::pageToggleTemplate)
+        .RequiredField("scroll", &CollectionScreen::scroll)
+        .RequiredField("pagesParent", &CollectionScreen::pagesParent)
+        .RequiredField("paginationParent", &CollectionScreen::paginationParent)
+        .RequiredField("viewport", &CollectionScreen::viewport)
+        .RequiredField("closeButton", &CollectionScreen::closeButton)
+        .RequiredField("buyButton", &CollectionScreen::buyButton)
+        .RequiredField("priceText", &CollectionScreen::priceText)
+        .RequiredField("winAnimationSpeedCurve", &CollectionScreen::winAnimationSpeedCurve);
+}
+
+void CollectionScreen::Validate() {
+    GuiController::Validate();
+    if (pageTemplate->Prototype().GetRectTransform() == nullptr) {
+        throw engine::FieldError("pageTemplate", "needs a rect at its root");
+    }
+    if (itemTemplate->Prototype().GetComponent<UICollectionItem>() == nullptr) {
+        throw engine::FieldError("itemTemplate", "needs a UICollectionItem at its root");
+    }
+}
+
+engine::Task<> CollectionScreen::OpenPage(int id) {
+    co_await engine::Seconds(OpenPageDelaySeconds);
+    scroll->GoToPage(id);
+}
+
+void CollectionScreen::OnCreated() {
+    GuiController::OnCreated();
+    BuildPages();
+}
+
+engine::Task<> CollectionScreen::BuildPages() {
+    _data = co_await Managers::ResolveAsync<AppManagers::MData>();
+    _collection = co_await Managers::ResolveAsync<AppManagers::MCollection>();
+
+    for (const auto& items : _collection->Items) {
+        pageToggleTemplate->Instantiate(&*paginationParent);
+        engine::Transform& page = pageTemplate->Instantiate(&*pagesParent).GetTransform();
+        std::vector<Cell>& cells = _items.emplace_back();
+        for (const Item& item : items) {
+            const Cell cell = itemTemplate->Instantiate(&page).GetComponent<UICollectionItem>();
+            cell->Init(item->Id(), item->Preview(),
+                       [data = _data, id = item->Id()] { data->SelectedSkinId = id; });
+            cells.push_back(cell);
+        }
+    }
+    if (_items.size() <= 1) {
+        scroll->SetScrollingEnabled(false);
+        paginationParent->GetSceneObject().SetActive(false);
+    }
+    scroll->UpdateLayout();
+    scroll->PageChanged.Add(this, [this](int) { UpdateBuyButton(); });
+}
+
+engine::Task<> CollectionScreen::Init() {
+    _collection->OnItemBought.Subscribe([this](const Item& item) { OnSkinBought(item); })
+        .AddTo(ButtonBindings());
+    _collection->OnItemUnlocked.Subscribe([this](const Item& item) { OnSkinUnlocked(item); })
+        .AddTo(ButtonBindings());
+    BindButtons();
+    _data->Money.Subscribe([this] { UpdateBuyButton(); }).AddTo(ButtonBindings());
+    SyncCells();
+    FitViewport();
+    co_return;
+}
+
+void CollectionScreen::BindButtons() {
+    closeButton->Clicks()
+        .Subscribe([this] {
+            PlayClickFeedback();
+            Close();
+        })
+        .AddTo(ButtonBindings());
+    buyButton->Clicks()
+        .Subscribe([this] {
+            PlayClickFeedback();
+            _collection->BuyRandomSkinItem.Execute(scroll->CurrentPage());
+        })
+        .AddTo(ButtonBindings());
+}
+
+void CollectionScreen::SyncCells() {
+    for (const auto& cells : _items) {
+        for (const Cell& cell : cells) {
+            cell->IsUnlocked = _collection->GetItem(cell->Id())->IsUnlocked();
+        }
+    }
+    const Item selected = _collection->SelectedItem.Value();
+    _data->SelectedSkinId.SetAndNotify(selected ? selected->Id() : 0);
+}
+
+void CollectionScreen::FitViewport() {
+    engine::RectTransform& page =
+        *_items.at(0).at(0)->GetSceneObject().Parent()->GetRectTransform();
+    engine::Layout::RebuildNow(page);
+    viewport->SetSizeDelta({viewport->SizeDelta().x, page.Size().y});
+}
+
+void CollectionScreen::UpdateBuyButton() {
+    const int page = scroll->CurrentPage();
+    const int price = _collection->GetPrice(page);
+    buyButton->GetSceneObject().SetActive(!_collection->GetLockedItems(page).empty());
+    priceText->SetText(std::to_string(price));
+    buyButton->SetInteractable(_data->Money.Value() >= price);
+}
+
+CollectionScreen::Cell CollectionScreen::GetItem(int id) const {
+    for (const auto& cells : _items) {
+        for (const Cell& cell : cells) {
+            if (cell->Id() == id) {
+                return cell;
+            }
+        }
+    }
+    return nullptr;
+}
+
+engine::Task<> CollectionScreen::OnSkinBought(Item item) {
+    if (!_collection->GetLockedItems(scroll->CurrentPage()).empty()) {
+        buyButton->SetInteractable(false);
+        closeButton->SetInteractable(false);
+        co_await SkinRandomizer().Start();
+        closeButton->SetInteractable(true);
+    }
+    _collection->OnItemUnlocked.Execute(item);
+}
+
+engine::Routine CollectionScreen::SkinRandomizer() {
+    std::vector<Cell> locked = _items.at(scroll->CurrentPage());
+    std::erase_if(locked, [](const Cell& cell) { return cell->IsUnlocked.Value(); });
+
+    const int count = static_cast<int>(locked.size()) + ExtraRevealSteps;
+    Cell lit;
+    for (int step = 0; step < count; ++step) {
+        std::vector<Cell> others = locked;
+        if (others.size() > 1) {
+            std::erase(others, lit);
+        }
+        lit = Tarnwick::Common::Extensions::IListExtension::RandomElement(others);
+
+        const float progress = static_cast<float>(step) / static_cast<float>(count);
+        const float seconds = winAnimationSpeedCurve.Evaluate(progress) / CurveUnitsPerSecond;
+        lit->SetRandomBorder(seconds);
+        co_await engine::Seconds(seconds);
+    }
+}
+
+void CollectionScreen::OnSkinUnlocked(const Item& item) {
+    GetItem(item->Id())->Unlock();
+    _data->SelectedSkinId = item->Id();
+    UpdateBuyButton();
+}
+
+} // namespace Pennick::Brindle::Gui
