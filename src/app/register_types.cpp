@@ -3,6 +3,7 @@
 #include "app/app_core.h"
 #include "app/app_loader.h"
 #include "app/app_parameters.h"
+#include "app/color_schemes/bs_color_scheme.h"
 #include "app/configs/collection_config.h"
 #include "app/configs/color_scheme_config.h"
 #include "app/configs/color_schemes_config.h"
@@ -42,6 +43,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
               VibrationsConfig>();
     types.Add<MCamera, MCollection, MColorSchemes, MConfig, MData, MDynamicDifficulty, MGame,
               MInput, MRateUs, MSound, MVibrations, MWorld>();
+    using namespace Pennick::Brindle::Components;
+    types.Add<CColorScheme, CImageColorScheme, CTextColorScheme, CRendererColorScheme,
+              Pennick::Brindle::Systems::BSColorScheme>();
 }
 
 } // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/color_schemes/color_scheme_infos.h"
+#include "app/managers/m_color_schemes.h"
+#include "infosystems/base_system.h"
+
+namespace Pennick::Brindle::Systems {
+
+/// Applies the current colour scheme to the light, the sky, the shadows, the fog and every
+/// colour-scheme info. An info whose id the scheme lacks stays as it is.
+class BSColorScheme : public Tarnwick::Common::InfoSystems::BaseSystem<Components::CColorScheme> {
+    ENGINE_TYPE(BSColorScheme, BaseSystem)
+
+    engine::Task<> OnSystemEnable() override;
+    void OnInfoRegistered(Components::CColorScheme& info) override;
+
+    void Apply(const Configs::ColorSchemeConfig& scheme);
+    void ApplySchemeLight(const Configs::LightSettings& settings) const;
+    void ApplySchemeShadows(const Configs::ShadowsSettings& settings) const;
+    static void ApplySchemeEnvironmentLight(const Configs::EnvironmentLightSettings& settings);
+    static void ApplySchemeFog(const Configs::FogSettings& settings);
+
+    engine::Ref<AppManagers::MColorSchemes> _colorSchemes;
+};
+
+} // namespace Pennick::Brindle::Systems
