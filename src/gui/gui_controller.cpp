@@ -114,6 +114,11 @@ void GuiController::AnimateOpen() {
         _isDialogOpened = true;
         OnOpen();
     };
+    if (_animationType == AnimationType::CrossFade ||
+        _animationType == AnimationType::PopupTweener) {
+        // Its last use may have left it faded out, and this opening may not fade it in.
+        CanvasGroup().SetAlpha(1);
+    }
     switch (_animationDisabled ? AnimationType::None : _animationType) {
         case AnimationType::Animator:
             return Animate("open", _openSpeed, finish);
@@ -122,8 +127,6 @@ void GuiController::AnimateOpen() {
         case AnimationType::CrossFade:
             return FadeFromTo(0, 1, finish);
         case AnimationType::PopupTweener:
-            // Its last close has faded it out.
-            CanvasGroup().SetAlpha(1);
             if (_popupTweener) {
                 _popupTweener->StartOpenTween();
             } else {
