@@ -80,6 +80,14 @@ void ScreenMessage::ShowConnection(bool connecting, const std::string& text) {
 
 void ScreenMessage::Dispose() {
     StopAllRoutines();
+    // In the pool their timers stop, so they would stay for good at the layer's next show.
+    if (_layoutRoot) {
+        for (const engine::Transform* child : _layoutRoot->Children()) {
+            if (auto* line = child->GetComponent<MessageElement>()) {
+                line->Kill();
+            }
+        }
+    }
     GuiController::Dispose();
 }
 

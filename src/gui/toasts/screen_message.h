@@ -30,6 +30,7 @@ public:
     /// which stops a slide and drops the warnings that are still to come.
     void ShowConnection(bool connecting, const std::string& text);
 
+    /// Also removes the lines.
     void Dispose() override;
 
 private:
