@@ -1,67 +1,22 @@
 #include "desktop/options.h"
 
-#include <charconv>
-#include <stdexcept>
-
-#include <fmt/core.h>
+#include "desktop/arguments.h"
 
 namespace desktop {
-namespace {
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
-}
-
-backends::WindowSize ParseSize(std::string_view text) {
-    constexpr int ShortestSide = 64;
-    constexpr int LongestSide = 8192;
-    const auto parseSide = [&](std::string_view side) {
-        const int pixels = ParseNumber<int>(side).value_or(0);
-        if (pixels < ShortestSide || pixels > LongestSide) {
-            throw std::invalid_argument(
-                fmt::format(R"(--size takes WxH, each from {} to {}, not "{}")", ShortestSide,
-                            LongestSide, text));
-        }
-        return pixels;
-    };
-    const std::size_t cross = text.find('x');
-    return {parseSide(text.substr(0, cross)),
-            parseSide(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
-}
-
-std::uint64_t ParseSeed(std::string_view text) {
-    if (const auto seed = ParseNumber<std::uint64_t>(text)) {
-        return *seed;
-    }
-    throw std::invalid_argument(
-        fmt::format(R"(--seed takes a whole number from 0 up, not "{}")", text));
-}
-
-} // namespace
 
 Options ParseOptions(std::span<const std::string_view> arguments) {
     Options options;
-    for (auto next = arguments.begin(); next != arguments.end();) {
-        const std::string_view option = *next++;
-        const auto value = [&] {
-            if (next == arguments.end() || next->empty() || next->starts_with("--")) {
-                throw std::invalid_argument(fmt::format("{} needs a value", option));
-            }
-            return *next++;
-        };
-
+    Arguments reader(arguments);
+    while (const auto option = reader.NextOption()) {
         if (option == "--size") {
-            options.size = ParseSize(value());
+            const auto [width, height] = reader.Size();
+            options.size = {width, height};
         } else if (option == "--save-dir") {
-            options.saveFolder = value();
+            options.saveFolder = reader.Text();
         } else if (option == "--assets") {
-            options.assetFolder = value();
+            options.assetFolder = reader.Text();
         } else if (option == "--seed") {
-            options.seed = ParseSeed(value());
+            options.seed = reader.Number(std::uint64_t{0});
         } else if (option == "--log") {
             options.log = true;
         } else if (option == "--dev") {
@@ -71,8 +26,7 @@ Options ParseOptions(std::span<const std::string_view> arguments) {
         } else if (option == "--version") {
             options.version = true;
         } else {
-            throw std::invalid_argument(
-                fmt::format(R"(there is no option "{}"; --help lists them)", option));
+            reader.RefuseOption();
         }
     }
     return options;

@@ -1,0 +1,167 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "backends/posix/system.h"
+#include "desktop/arguments.h"
+#include "engine/services/screen.h"
+#include "playtest/playtest.h"
+
+#ifdef GLIMTRAIL_BACKENDS
+#include "backends/sdl/offscreen.h"
+#endif
+
+namespace playtest {
+namespace {
+
+constexpr std::string_view Usage = R"(Usage: playtest [options]
+
+Plays the game on a simulated clock, and prints one line of JSON for each round.
+
+  --rounds N      how many rounds to play (default: 1)
+  --level L       the level to start at, from 1 (default: the saved one)
+  --policy P      skilled (the default), straight or monkey
+  --seed S        the seed of the random numbers (default: 0)
+  --save-dir DIR  where progress is kept (default: a temporary folder)
+  --assets DIR    the game's assets (default: found from the program's own place)
+  --shots DIR     draw off-screen, and write pictures of the screens and levels there
+  --size WxH      the screen's size (default: 1080x1920)
+)";
+
+struct Options {
+    Settings settings;
+    std::string assetFolder;
+    engine::ScreenMetrics screen;
+    bool help = false;
+};
+
+Policy ParsePolicy(std::string_view text) {
+    if (text == "skilled" || text == "straight") {
+        return text == "skilled" ? Policy::Skilled : Policy::Straight;
+    }
+    if (text != "monkey") {
+        throw std::invalid_argument("--policy takes skilled, straight or monkey");
+    }
+    return Policy::Monkey;
+}
+
+Options ParseOptions(desktop::Arguments arguments) {
+    Options options;
+    Settings& settings = options.settings;
+    while (const auto option = arguments.NextOption()) {
+        if (option == "--rounds") {
+            settings.rounds = arguments.Number(1);
+        } else if (option == "--level") {
+            settings.level = arguments.Number(1);
+        } else if (option == "--policy") {
+            settings.policy = ParsePolicy(arguments.Text());
+        } else if (option == "--seed") {
+            settings.seed = arguments.Number(std::uint64_t{0});
+        } else if (option == "--save-dir") {
+            settings.saveFolder = arguments.Text();
+        } else if (option == "--assets") {
+            options.assetFolder = arguments.Text();
+        } else if (option == "--shots") {
+            settings.shotFolder = arguments.Text();
+        } else if (option == "--size") {
+            std::tie(options.screen.width, options.screen.height) = arguments.Size();
+        } else if (option == "--help") {
+            options.help = true;
+        } else {
+            arguments.RefuseOption();
+        }
+    }
+    return options;
+}
+
+/// Stands in for the player's save folder, and goes with the run.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        if (mkdtemp(path.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "glimtrail-playtest-XXXXXX";
+};
+
+long ResidentKilobytes() {
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+void Print(const RoundReport& round) {
+    fmt::print(R"({{"round": {}, "level": {}, "result": "{}", "teeth": {}, "seconds": {:.2f}, )"
+               R"("money": {}, "objects": {}, "rss_kb": {}}})"
+               "\n",
+               round.round, round.level, round.won ? "win" : "loss", round.teeth, round.seconds,
+               round.money, round.objects, ResidentKilobytes());
+    std::fflush(stdout);
+}
+
+Outcome RunWithPictures([[maybe_unused]] Options& options) {
+#ifdef GLIMTRAIL_BACKENDS
+    std::filesystem::create_directories(options.settings.shotFolder);
+    const backends::Offscreen screen({options.screen.width, options.screen.height});
+    options.settings.prepare = [&screen](engine::Runtime& runtime) { screen.PlugInto(runtime); };
+    return Run(options.settings, Print);
+#else
+    throw std::runtime_error("this build cannot draw");
+#endif
+}
+
+bool Play(Options options) {
+    Settings& settings = options.settings;
+    settings.assets = std::make_shared<engine::FolderAssetSource>(
+        options.assetFolder.empty() ? backends::FindAssetFolder() : options.assetFolder);
+    settings.prepare = [&options](engine::Runtime&) { engine::Screen::SetMetrics(options.screen); };
+    std::optional<ScratchFolder> scratch;
+    if (settings.saveFolder.empty()) {
+        settings.saveFolder = scratch.emplace().path;
+    }
+
+    const bool draws = !settings.shotFolder.empty();
+    const auto [errors, failure, mostDrawn] =
+        draws ? RunWithPictures(options) : Run(settings, Print);
+    const std::string drawn = fmt::format(R"(, "draw_calls_max": {}, "triangles_max": {})",
+                                          mostDrawn.drawCalls, mostDrawn.triangles);
+    fmt::print("{{\"errors\": {}{}}}\n", errors, draws ? drawn : "");
+    if (!failure.empty()) {
+        throw std::runtime_error(failure);
+    }
+    return errors == 0;
+}
+
+} // namespace
+} // namespace playtest
+
+int main(int argc, char** argv) {
+    try {
+        const std::vector<std::string_view> words(argv + 1, argv + argc);
+        const playtest::Options options = playtest::ParseOptions(desktop::Arguments(words));
+        if (options.help) {
+            fmt::print("{}", playtest::Usage);
+            return EXIT_SUCCESS;
+        }
+        return playtest::Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "playtest: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
