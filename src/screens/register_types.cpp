@@ -4,6 +4,7 @@
 #include "screens/cheat_foldouts.h"
 #include "screens/cheats_screen.h"
 #include "screens/collection_screen.h"
+#include "screens/dev_panel.h"
 #include "screens/fail_screen.h"
 #include "screens/game_screen.h"
 #include "screens/level_toggle.h"
@@ -23,6 +24,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     using namespace Pennick::Brindle;
     using namespace Pennick::Brindle::Gui;
 
+    types.Add<DevPanel, DevTools>();
     types.Add<CheatFoldouts, CheatsScreen, CheatMenu, CheatItemView, CollectionScreen, FailScreen,
               GameScreen, LevelToggle, LobbyScreen, LookAtCamera, RateUsScreen, SettingsMenu,
               SpecialButton, TopPanel, UICollectionItem, UpgradeButton, WinScreen>();

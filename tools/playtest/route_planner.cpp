@@ -80,8 +80,8 @@ float RoutePlanner::BestSteering() {
         }
         routes = std::move(next);
     }
-    return std::ranges::max(routes, {}, [](const auto& each) { return each.second.Score(); })
-        .second.firstSteering;
+    const auto scoreOf = [](const auto& entry) { return entry.second.Score(); };
+    return std::ranges::max_element(routes, {}, scoreOf)->second.firstSteering;
 }
 
 RoutePlanner::Route RoutePlanner::Observe() {
