@@ -66,7 +66,9 @@ void DevPanel::StepLevel(int step) {
 
 void DevPanel::CycleQuality() {
     const Quality current = _qm->GetQuality();
-    _qm->SetQuality(current == Quality::Ultra ? Quality::Low : static_cast<Quality>(static_cast<int>(current) + 1));
+    _qm->SetQuality(current == Quality::Ultra
+                        ? Quality::Low
+                        : static_cast<Quality>(static_cast<int>(current) + 1));
     ShowQuality();
 }
 
