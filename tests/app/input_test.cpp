@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "app/managers/m_game.h"
+#include "app/managers/m_input.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "screens/special_button.h"
+#include "screens/top_panel.h"
+#include "support/game/game_test.h"
+
+namespace Pennick::Brindle::AppManagers {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class JoystickTest : public GameTest {
+protected:
+    /// Plays a round with a radius of 150 and these further members of MInput.
+    void PlayWith(const std::string& members) {
+        SetCoreConfig(R"("speed": 0, "showRestartOnGameScreen": true)");
+        OverrideScene(R"("MInput": {"MInput": {"maxMagnitude": 150, )" + members + "}}");
+        Boot();
+        Play();
+        MInput& input = Get<MInput>();
+        input.OnJoystickStart.Subscribe([this] { heard.push_back("start"); });
+        input.OnJoystickEnd.Subscribe([this] { heard.push_back("end"); });
+    }
+
+    Vec3 Stick() { return Get<MInput>().OnJoystickHold.Value(); }
+    float Alpha() { return At("Joystick").GetComponentInChildren<engine::CanvasGroup>()->Alpha(); }
+
+    Vec2 RestartButton() {
+        return engine::ScreenCenter(
+            *Opened<TopPanel>()->RestartButton().GetSceneObject().GetRectTransform());
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(JoystickTest, AFloatingBaseFollowsTheFingerAndAStaticOneStays) {
+    for (const bool isStatic : {true, false}) {
+        SCOPED_TRACE(isStatic);
+        PlayWith(isStatic ? R"("isStatic": true)" : R"("isStatic": false)");
+        Press(OpenRoad);
+        Move(OpenRoad + Vec2(-75, 30));
+        EXPECT_EQ(Stick(), Vec3(-0.5f, 0.2f, 0));
+        Move(OpenRoad + Vec2(300, 0));
+        EXPECT_EQ(Stick(), Vec3(1, 0, 0));
+        Move(OpenRoad + Vec2(75, 0));
+        EXPECT_EQ(Stick(), Vec3(isStatic ? 0.5f : -0.5f, 0, 0));
+    }
+}
+
+TEST_F(JoystickTest, ShowsByItsDisplayOption) {
+    struct Case {
+        std::string display;
+        float idle, touched;
+    };
+    for (const Case& c : {Case{"ShowOnInput", 0, 1}, {"Always", 1, 1}, {"Hide", 0, 0}}) {
+        SCOPED_TRACE(c.display);
+        PlayWith(R"("display": ")" + c.display + '"');
+        EXPECT_EQ(Alpha(), c.idle);
+        Press(OpenRoad);
+        EXPECT_EQ(Alpha(), c.touched);
+        Release();
+        EXPECT_EQ(Alpha(), c.idle);
+    }
+}
+
+TEST_F(JoystickTest, ATouchThatHasBeenSteeringAlwaysEnds) {
+    PlayWith(R"("updateType": "Update")");
+    Press(OpenRoad);
+    Move(RestartButton());
+    Release();
+    EXPECT_THAT(heard, ElementsAre("start", "end"));
+
+    Press(OpenRoad);
+    Get<MGame>().OpenLobby(/*restart=*/true, /*victory=*/false);
+    EXPECT_THAT(heard, ElementsAre("start", "end", "start", "end"));
+}
+
+TEST_F(JoystickTest, PollingInPhysicsStepsLosesNoEnd) {
+    PlayWith(R"("updateType": "Fixed")");
+    // One frame in six has no physics step, and one of these ends falls into it.
+    for (int i = 0; i < 6; ++i) {
+        heard.clear();
+        Press(OpenRoad);
+        RunFrames(3);
+        Release();
+        RunFrames(2);
+        EXPECT_THAT(heard, ElementsAre("start", "end"));
+    }
+}
+
+TEST_F(JoystickTest, AFingerThatSlidesOffAButtonSteersFromWhereItIsFirstHeard) {
+    PlayWith(R"("isStatic": true)");
+    Tap(OpenRoad - Vec2(400, 0));
+    heard.clear();
+
+    Press(RestartButton());
+    EXPECT_THAT(heard, IsEmpty());
+    Move(OpenRoad);
+    EXPECT_THAT(heard, ElementsAre("start"));
+    EXPECT_EQ(Stick(), Vec3(0));
+    Move(OpenRoad - Vec2(75, 0));
+    EXPECT_EQ(Stick(), Vec3(-0.5f, 0, 0));
+}
+
+TEST_F(JoystickTest, SwipesLieAlongAnAxisAndNeedNoJoystick) {
+    PlayWith(R"("useJoyStick": false)");
+    MInput& input = Get<MInput>();
+    input.OnSwipeUp.Subscribe([this] { heard.push_back("up"); });
+    input.OnSwipeDown.Subscribe([this] { heard.push_back("down"); });
+    input.OnSwipeLeft.Subscribe([this] { heard.push_back("left"); });
+    input.OnSwipeRight.Subscribe([this] { heard.push_back("right"); });
+    for (const Vec2& drag : {Vec2(0, 0), {0, 1}, {90, 90}, {-90, 40}, {40, -90}, {90, 0}}) {
+        Press(OpenRoad);
+        Move(OpenRoad + drag);
+        Release();
+    }
+    EXPECT_THAT(heard, ElementsAre("up", "left", "down", "right"));
+}
+
+TEST_F(JoystickTest, TheDebugTextShowsTheFingerAndTheStick) {
+    PlayWith(R"("debug": true)");
+    Press({500, 900});
+    Move({575, 900});
+    EXPECT_EQ(At("Joystick").GetComponentInChildren<engine::Text>()->GetText(),
+              "x: 575, y: 900\n x: 0.50,y: 0.00");
+}
+
+} // namespace
+} // namespace Pennick::Brindle::AppManagers

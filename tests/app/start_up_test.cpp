@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "app/app_core.h"
+#include "app/configs/color_scheme_config.h"
+#include "app/configs/dynamic_difficulty_config.h"
+#include "app/managers/m_config.h"
+#include "app/managers/m_world.h"
+#include "engine/assets/asset_library.h"
+#include "engine/ui/text.h"
+#include "game/register_types.h"
+#include "screens/lobby_screen.h"
+#include "screens/special_button.h"
+#include "screens/top_panel.h"
+#include "support/game/game_test.h"
+
+namespace Pennick::Brindle {
+namespace {
+
+using AppManagers::MWorld;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StartUpTest : public GameTest {
+protected:
+    static bool IsReady() { return AppCore::AppCore::AppInitialized().Value(); }
+};
+
+TEST_F(StartUpTest, GoesFromTheLoaderToTheLobby) {
+    Start();
+    ASSERT_NE(GetScene().Find("Loader"), nullptr);
+    ASSERT_TRUE(RunUntil(IsReady));
+    EXPECT_TRUE(Get<MWorld>().CurrentLevel.Value()) << "the loader hides the level's load";
+    EXPECT_NE(GetScene().Find("Loader"), nullptr);
+
+    WaitFor<Gui::LobbyScreen>();
+    EXPECT_EQ(GetScene().Find("Loader"), nullptr);
+    EXPECT_TRUE(engine::Analytics::IsInitialized());
+    const TopPanel& panel = *Opened<TopPanel>();
+    EXPECT_EQ(panel.LevelNumText().GetText(), "LEVEL 1");
+    EXPECT_EQ(panel.MoneyText().GetText(), "0");
+    EXPECT_FALSE(panel.RestartButton().IsActiveAndEnabled());
+}
+
+TEST_F(StartUpTest, AManagerThatAbortsOnlyDelaysTheLobbyWhileTheCaptionCounts) {
+    OverrideScene(R"("MDynamicDifficulty": {"MDynamicDifficulty": {"difConfig": null}})");
+    Start();
+    RunFor(0.15f);
+    std::vector<std::string> captions;
+    for (int i = 0; i < 4; ++i) {
+        RunFor(0.3f);
+        captions.push_back(At("Loader").GetComponentInChildren<engine::RichTextLabel>()->GetText());
+    }
+    EXPECT_THAT(captions, ElementsAre("Loading.", "Loading..", "Loading...", "Loading."));
+
+    RunFor(28);
+    EXPECT_FALSE(IsReady());
+    WaitFor<Gui::LobbyScreen>();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Difficulty config is not stated")));
+}
+
+TEST_F(StartUpTest, SaysWhyWhenItCannotGoOn) {
+    struct Case {
+        std::string asset, json, overrides, reason;
+    };
+    for (const Case& c : {
+             Case{"Unused", "{}", R"("MWorld": {"active": false})", "the world manager is missing"},
+             {"Levels/1", "{}", "", "Levels/1.json: a level needs a LevelData"},
+             {"Configs/DevConfig", "{", "", "Configs/DevConfig.json"},
+         }) {
+        SCOPED_TRACE(c.reason);
+        AddAsset(c.asset, c.json);
+        OverrideScene(c.overrides);
+        Start();
+        ASSERT_TRUE(RunUntil([this] { return GetRuntime().IsQuitting(); }, 100));
+        EXPECT_THAT(GetRuntime().Failure().value_or(""), HasSubstr(c.reason));
+        EXPECT_FALSE(IsReady());
+        TakeErrors();
+    }
+}
+
+class ConfigTest : public EngineTest {
+protected:
+    ConfigTest() { game::RegisterTypes(Types()); }
+};
+
+TEST_F(ConfigTest, TheManagerReportsEveryMissingAssetAndDoesNotRegister) {
+    Place(R"({"MConfig": {"devConfig": "Configs/DevConfig", "collectionPages": [],
+                          "upgradesConfig": "Configs/UpgradesConfig"}})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CoreConfig is not stated"),
+                                          HasSubstr("LevelsConfig is not stated"),
+                                          HasSubstr("Couldn't initialize due to errors")));
+    EXPECT_FALSE(Managers::Resolve<AppManagers::MConfig>());
+}
+
+TEST_F(ConfigTest, RefusesWhatTheGameCouldNotUseAndNamesTheField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("CoreConfig", "anotherFX": "Effects/Bite", "alphaMat": "Materials/ToothDead")",
+         "levelRewards"},
+        {R"("LevelsConfig", "levels": 0)", "levels"},
+        {R"("LevelsConfig", "levels": 9, "interval": [5, 4],
+            "whenAllLevelsCompletedChoose": "LoopInterval")",
+         "interval"},
+        {R"("CollectionConfig", "skinItemConfigs": [{"weight": 1}])", "skinPrices"},
+        {R"("CollectionConfig", "skinPrices": [1], "skinItemConfigs": [{"weight": 0}])",
+         "skinItemConfigs"},
+        {R"("ColorSchemesConfig")", "colorSchemes"},
+        {R"("ColorSchemesConfig", "changeLogic": "ChangeWithLevelProgression", "interval": 0,
+            "colorSchemes": ["Scheme"])",
+         "interval"},
+    };
+    AddAsset("Scheme", R"({"type": "ColorSchemeConfig"})");
+    for (const auto& [json, field] : cases) {
+        AddAsset("Broken", R"({"type": )" + json + "}");
+        EXPECT_THAT([] { engine::AssetLibrary::Current().LoadFile("Broken.json"); },
+                    testing::ThrowsMessage<engine::AssetError>(
+                        testing::AllOf(HasSubstr("Broken.json"), HasSubstr('"' + field + '"'))))
+            << json;
+    }
+}
+
+TEST_F(ConfigTest, BringsValuesIntoTheirRanges) {
+    AddAsset("Levels", R"({"type": "LevelsConfig", "levels": 5, "interval": [-2, 9]})");
+    const auto levels = engine::LoadAsset<Configs::LevelsConfig>("Levels");
+    EXPECT_EQ(levels->interval.x, 0);
+    EXPECT_EQ(levels->interval.y, 4);
+
+    AddAsset("Scheme", R"({"type": "ColorSchemeConfig",
+                           "fogSettings": {"FogStart": 50, "FogEnd": 20}})");
+    EXPECT_FLOAT_EQ(
+        engine::LoadAsset<Configs::ColorSchemeConfig>("Scheme")->GetFogSettings().FogEnd, 50.01f);
+
+    AddAsset("Difficulty", R"({"type": "DynamicDifficultyConfig",
+        "minMaxDifficulties": [-1.7, 2.9], "winsInARowToIncreaseDifficulty": 0})");
+    const auto difficulty = engine::LoadAsset<Configs::DynamicDifficultyConfig>("Difficulty");
+    EXPECT_EQ(difficulty->minMaxDifficulties, engine::Vec2(-1, 2));
+    EXPECT_EQ(difficulty->winsInARowToIncreaseDifficulty, 1);
+}
+
+} // namespace
+} // namespace Pennick::Brindle

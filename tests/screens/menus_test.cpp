@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "engine/services/application.h"
+#include "engine/ui/page_scroller.h"
+#include "engine/ui/text.h"
+#include "screens/collection_screen.h"
+#include "screens/lobby_screen.h"
+#include "screens/rate_us_screen.h"
+#include "screens/settings_menu.h"
+#include "screens/top_panel.h"
+#include "screens/ui_collection_item.h"
+#include "support/game/game_test.h"
+
+namespace Pennick::Brindle::Gui {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SettingsTest : public GameTest {
+protected:
+    SettingsMenu& OpenSettings() {
+        auto& menu = *Opened<TopPanel>()->GetSceneObject().GetComponentInChildren<SettingsMenu>();
+        Tap(*menu.settingsButton);
+        RunFor(1);
+        EXPECT_TRUE(menu.settingsMenu->IsActiveInHierarchy());
+        return menu;
+    }
+
+    /// How many sounds and vibrations a tap on the control brings.
+    std::pair<int, int> FeedbackOfTap(const engine::Component& control) {
+        RecordedAudio().sounds.clear();
+        RecordedDevice().vibrations.clear();
+        Tap(control);
+        return {RecordedAudio().sounds.size(), RecordedDevice().vibrations.size()};
+    }
+};
+
+TEST_F(SettingsTest, SwitchesTakeEffectAtOnceAndSurviveANewRun) {
+    Boot();
+    EXPECT_THAT(RecordedAudio().sounds, IsEmpty());
+    const SettingsMenu& menu = OpenSettings();
+    EXPECT_EQ(FeedbackOfTap(*menu.soundToggle), std::pair(0, 1));
+    EXPECT_EQ(FeedbackOfTap(*menu.vibroToggle), std::pair(0, 0));
+
+    Boot();
+    const SettingsMenu& again = OpenSettings();
+    EXPECT_FALSE(again.soundToggle->IsOn());
+    EXPECT_FALSE(again.vibroToggle->IsOn());
+    EXPECT_EQ(FeedbackOfTap(*again.soundToggle), std::pair(1, 0));
+}
+
+TEST_F(SettingsTest, TheMenuIsClosedByARoundAndWorksAfterIt) {
+    Boot();
+    const SettingsMenu& menu = OpenSettings();
+    PlayRound();
+    EXPECT_FALSE(menu.settingsMenu->IsActiveSelf());
+    OpenSettings();
+}
+
+TEST_F(SettingsTest, TheRateUsDialogLeadsToTheStoreOrBack) {
+    Boot();
+    const SettingsMenu& menu = OpenSettings();
+    Tap(*menu.rateUsButton);
+    EXPECT_FALSE(menu.settingsMenu->IsActiveSelf());
+    Tap(*WaitFor<RateUsScreen>().backButton);
+    WaitFor<LobbyScreen>();
+    EXPECT_THAT(RecordedDevice().links, IsEmpty());
+
+    Tap(*OpenSettings().rateUsButton);
+    const RateUsScreen& dialog = WaitFor<RateUsScreen>();
+    Tap(*dialog.rateUsButton);
+    WaitFor<LobbyScreen>();
+    EXPECT_THAT(RecordedDevice().links,
+                ElementsAre(testing::EndsWith("id=" + engine::Application::Id())));
+    EXPECT_EQ(Opened<RateUsScreen>(), nullptr);
+    Play();
+}
+
+class CollectionScreenTest : public GameTest {
+protected:
+    CollectionScreen& BootAndOpen(int money) {
+        SetSaved("Money", money);
+        Boot();
+        return Open();
+    }
+
+    CollectionScreen& Open() {
+        Tap(*Opened<LobbyScreen>()->collectionBtn);
+        CollectionScreen& screen = WaitFor<CollectionScreen>();
+        cells = screen.GetSceneObject().GetComponentsInChildren<UICollectionItem>();
+        return screen;
+    }
+
+    /// A letter for each cell: Selected, Unlocked or - for locked.
+    std::string Cells() const {
+        std::string letters;
+        for (const UICollectionItem* cell : cells) {
+            letters += cell->selectedView->IsActiveSelf() ? 'S'
+                       : cell->lockedView->IsActiveSelf() ? '-'
+                                                          : 'U';
+        }
+        return letters;
+    }
+
+    std::vector<UICollectionItem*> cells;
+};
+
+TEST_F(CollectionScreenTest, APurchaseIsRevealedStepByStepAndSelected) {
+    const CollectionScreen& screen = BootAndOpen(750);
+    EXPECT_EQ(Cells(), "S-----");
+    EXPECT_EQ(screen.priceText->GetText(), "200");
+    Tap(*cells[1]->button);
+    Tap(*screen.buyButton);
+    Tap(*screen.buyButton);
+    Tap(*screen.closeButton);
+    EXPECT_EQ(Data().Money.Value(), 550);
+    EXPECT_EQ(Cells(), "S-----");
+
+    std::vector<int> lit;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const UICollectionItem* cell : cells) {
+            if (cell->searchBorder->Alpha() == 1 && (lit.empty() || lit.back() != cell->Id())) {
+                lit.push_back(cell->Id());
+            }
+        }
+        return Cells() != "S-----";
+    }));
+    EXPECT_GE(lit.size(), 10u);
+    EXPECT_THAT(lit, testing::Each(testing::AnyOf(1, 2)));
+    EXPECT_THAT(Cells(), testing::AnyOf("US----", "U-S---"));
+
+    // The page's last skin leaves nothing to guess.
+    EXPECT_EQ(screen.priceText->GetText(), "500");
+    Tap(*screen.buyButton);
+    EXPECT_THAT(Cells(), testing::AnyOf("USU---", "UUS---"));
+    EXPECT_FALSE(screen.buyButton->IsActiveAndEnabled());
+
+    Tap(*cells[0]->button);
+    EXPECT_EQ(Cells(), "SUU---");
+    Tap(*screen.closeButton);
+    WaitFor<LobbyScreen>();
+    Play();
+}
+
+TEST_F(CollectionScreenTest, ASkinIsStoredWithItsPaymentAndOutlastsAnInterruptedReveal) {
+    Tap(*BootAndOpen(200).buyButton);
+    Boot();
+    Open();
+    EXPECT_EQ(Data().Money.Value(), 0);
+    EXPECT_THAT(Cells(), testing::AnyOf("SU----", "S-U---"));
+}
+
+TEST_F(CollectionScreenTest, TheBackKeyDuringARevealLosesNothing) {
+    Tap(*BootAndOpen(200).buyButton);
+    PressKey(engine::Key::Escape);
+    RunFor(10);
+    EXPECT_EQ(Opened<CollectionScreen>(), nullptr);
+
+    const CollectionScreen& screen = Open();
+    EXPECT_THAT(Cells(), testing::AnyOf("SU----", "S-U---"));
+    EXPECT_TRUE(screen.closeButton->IsInteractable());
+}
+
+TEST_F(CollectionScreenTest, EachPageHasItsOwnPrice) {
+    const CollectionScreen& screen = BootAndOpen(100);
+    EXPECT_FALSE(screen.buyButton->IsInteractable());
+
+    const engine::Vec2 middle = engine::ScreenCenter(*screen.viewport);
+    Press(middle + engine::Vec2(300, 0));
+    for (const float x : {200.0f, 0.0f, -300.0f}) {
+        Move(middle + engine::Vec2(x, 0));
+    }
+    Release();
+    RunFor(1);
+    EXPECT_EQ(screen.priceText->GetText(), "100");
+    Tap(*screen.buyButton);
+    RunFor(10);
+    EXPECT_THAT(Cells(), testing::AnyOf("U--S--", "U---S-", "U----S"));
+}
+
+TEST_F(CollectionScreenTest, ASelectionThatNamesNoSkinBecomesTheFirst) {
+    SetSaved("SelectedSkinId", 99);
+    BootAndOpen(0);
+    EXPECT_EQ(Cells(), "S-----");
+}
+
+TEST_F(CollectionScreenTest, ASinglePageNeitherScrollsNorShowsItsToggle) {
+    OverrideScene(R"("MConfig": {"MConfig": {"collectionPages": ["Configs/CollectionPage1"]}})");
+    const CollectionScreen& screen = BootAndOpen(0);
+    EXPECT_FALSE(screen.scroll->IsScrollingEnabled());
+    EXPECT_FALSE(screen.paginationParent->GetSceneObject().IsActiveSelf());
+}
+
+} // namespace
+} // namespace Pennick::Brindle::Gui
