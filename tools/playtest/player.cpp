@@ -122,6 +122,9 @@ engine::Task<> Player::Fidget() {
     Lift();
     const float choice = _random.Value();
     const auto controls = engine::Scene::Current().FindComponents<engine::Control>();
+    // During a round the only button is the restart, and a round that is always restarted never
+    // ends.
+    const float aimedShare = _gui->TryGet<Gui::GameScreen>() != nullptr ? 0.01f : 0.4f;
     if (choice < 0.15f) {
         InputFeed::KeyDown(engine::Key::Escape);
     } else if (choice < 0.4f) {
@@ -132,7 +135,7 @@ engine::Task<> Player::Fidget() {
             InputFeed::FingerMove(Finger, point = RandomPoint());
         }
         InputFeed::FingerUp(Finger, point);
-    } else if (choice < 0.6f || controls.empty()) {
+    } else if (choice < 1 - aimedShare || controls.empty()) {
         co_await Tap(RandomPoint());
     } else {
         // Left to chance alone, the small buttons would hardly ever be hit.
