@@ -22,11 +22,16 @@ namespace {
 constexpr std::string_view GdprConsentKey = "GDPRConsent";
 constexpr std::int64_t TicksPerMillisecond = DateTime::TicksPerSecond / 1000;
 
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\n\r";
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(Blanks) + 1);
+}
+
 /// Allows blanks around the number, and a plus sign.
 template <class Number>
 Number Parse(std::string_view text) {
-    std::string_view digits = text.substr(0, text.find_last_not_of(" \t\n\r") + 1);
-    digits.remove_prefix(std::min(digits.find_first_not_of(" \t\n\r"), digits.size()));
+    std::string_view digits = Trimmed(text);
     digits.remove_prefix(digits.starts_with('+') ? 1 : 0);
     Number number{};
     const char* const end = digits.data() + digits.size();
@@ -69,8 +74,13 @@ std::string FormatFloat(float value) {
 }
 
 float StringToFloat(std::string_view value) {
-    std::string text(value);
+    std::string text(Trimmed(value));
     std::ranges::replace(text, ',', '.');
+    if (text.starts_with('(') && text.ends_with(')')) {
+        text = '-' + text.substr(1, text.size() - 2);
+    } else if (text.ends_with('-') || text.ends_with('+')) {
+        std::ranges::rotate(text, text.end() - 1);
+    }
     return Parse<float>(text);
 }
 

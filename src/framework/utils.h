@@ -23,7 +23,7 @@ enum class BlendMode { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };
 int GetPhysicsLayerMask(int currentLayer);
 /// Short display text, such as "99.5", "999", "12k" or "3m"; empty for what is not a number.
 std::string FormatFloat(float value);
-/// Takes a comma or a full stop before the fraction.
+/// Takes a comma or a full stop before the fraction, and "(5)" and "5-" for minus five.
 float StringToFloat(std::string_view value);
 /// Sets the blending, depth write, keywords and queue of a material of the lit shader.
 void ChangeRenderMode(engine::Material& standardShaderMaterial, BlendMode blendMode);

@@ -6,6 +6,17 @@
 #include "utilities/pennick_log.h"
 
 namespace SceneObjectExtensions {
+namespace {
+
+void DestroyMaterialCopies(const engine::Renderer& renderer) {
+    for (const auto& material : renderer.SharedMaterials()) {
+        if (checkMaterialIsCloneOrInstance(material.get())) {
+            material->Destroy();
+        }
+    }
+}
+
+} // namespace
 
 void InitializeParent(engine::Transform& transform, engine::Transform* parent) {
     transform.SetParent(parent, engine::Keep::LocalPose);
@@ -78,17 +89,16 @@ bool checkMaterialIsCloneOrInstance(const engine::Material* material) {
 }
 
 void ClearMaterials(const engine::SceneObject& object) {
-    // A renderer's own copies take the shared materials' places, and asking for them makes more.
-    ClearSharedMaterials(object);
+    for (const engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>()) {
+        if (renderer->HasOwnMaterials()) {
+            DestroyMaterialCopies(*renderer);
+        }
+    }
 }
 
 void ClearSharedMaterials(const engine::SceneObject& object) {
     for (const engine::Renderer* renderer : object.GetComponentsInChildren<engine::Renderer>()) {
-        for (const auto& material : renderer->SharedMaterials()) {
-            if (checkMaterialIsCloneOrInstance(material.get())) {
-                material->Destroy();
-            }
-        }
+        DestroyMaterialCopies(*renderer);
     }
 }
 

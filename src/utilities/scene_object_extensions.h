@@ -103,9 +103,10 @@ T FixLocalShaders(T value) {
 
 /// Whether the material is a copy made at run time, by its name.
 bool checkMaterialIsCloneOrInstance(const engine::Material* material);
-/// Both destroy the copies among the materials of the renderers on the object and its active
-/// descendants, and leave authored materials alone.
+/// Destroys the copies that the renderers on the object and its active descendants have made for
+/// themselves. Authored materials are left alone.
 void ClearMaterials(const engine::SceneObject& object);
+/// The same for every copy that they draw with, whoever else shares it.
 void ClearSharedMaterials(const engine::SceneObject& object);
 void DestroyWithMaterials(engine::SceneObject& object);
 

@@ -34,6 +34,7 @@ public:
     /// Gives this object copies of its own, named "... (Instance)", if it has none yet.
     const MaterialList& OwnMaterials();
     std::shared_ptr<Material> OwnMaterial();
+    bool HasOwnMaterials() const { return _ownsMaterials; }
 
     std::shared_ptr<Model> model;
     bool castShadows = true;
