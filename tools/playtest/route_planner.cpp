@@ -36,6 +36,14 @@ constexpr float RiskyGap = 0.35f;
 /// In teeth, for each half step.
 constexpr float RiskPenalty = 0.03f;
 constexpr float SteeringPenalty = 0.002f;
+/// In teeth, for each unit: a wide crowd pays at the gaps that are still out of sight.
+constexpr float WideningPenalty = 1.5f;
+
+float WidthOf(const auto& crowd) {
+    const auto [left, right] =
+        std::ranges::minmax(crowd, {}, [](const auto& tooth) { return tooth.offset.x; });
+    return right.offset.x - left.offset.x;
+}
 
 } // namespace
 
@@ -182,6 +190,7 @@ void RoutePlanner::MeetGroups(Route& route, const Vec3& runner) const {
             for (const Vec3& tooth : waiting) {
                 crowd.push_back({tooth - runner, -JumpSeconds});
             }
+            route.penalty += WideningPenalty * (WidthOf(crowd) - WidthOf(*route.crowd));
             route.crowd = std::make_shared<const std::vector<Tooth>>(std::move(crowd));
             route.joinedGroups |= bit;
         }

@@ -42,7 +42,7 @@ private:
     struct Route {
         float x = 0;
         float firstSteering = 0;
-        /// For steering, and for close shaves.
+        /// For steering, for close shaves, and for making the crowd wider.
         float penalty = 0;
         std::uint64_t joinedGroups = 0;
         /// Shared among routes until it changes.

@@ -24,7 +24,7 @@ namespace {
 constexpr float RunMoments[] = {3, 7, 11, 15, 19};
 /// In seconds after the finish line.
 constexpr float FillingMoment = 0.9f;
-constexpr float FightMoment = 4.6f;
+constexpr float FightMoment = 5.5f;
 
 } // namespace
 
