@@ -1,7 +1,5 @@
 #include "screens/dev_panel.h"
 
-#include <algorithm>
-
 #include "app/managers/m_data.h"
 #include "app/managers/m_game.h"
 #include "engine/input/input.h"
@@ -50,7 +48,7 @@ engine::Task<> DevPanel::Init() {
     bind(closeButton, [this] { Close(); });
     bind(previousLevelButton, [this] { StepLevel(-1); });
     bind(nextLevelButton, [this] { StepLevel(1); });
-    bind(addMoneyButton, [this] { _data->Money = _data->Money.Value() + MoneyGift; });
+    bind(addMoneyButton, [this] { AppManagers::AddClamped(_data->Money, MoneyGift); });
     bind(resetButton, [this] {
         _data->ResetData();
         engine::Application::Quit();
@@ -60,8 +58,10 @@ engine::Task<> DevPanel::Init() {
 }
 
 void DevPanel::StepLevel(int step) {
-    _data->Level = std::max(_data->Level.Value() + step, 0);
-    _game->OpenLobby(false, false);
+    if (step > 0 || _data->Level.Value() > 0) {
+        AppManagers::AddClamped(_data->Level, step);
+    }
+    _game->OpenLobby(/*restart=*/false, /*victory=*/false);
 }
 
 void DevPanel::CycleQuality() {

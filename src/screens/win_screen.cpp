@@ -31,7 +31,7 @@ engine::Task<> WinScreen::Init() {
     const std::vector<int>& rewards = config->Core()->levelRewards;
     const int reward = rewards[std::min<std::size_t>(rewards.size() - 1, data->Level.Value())];
     rewardText->SetText("+" + std::to_string(reward));
-    data->Money = data->Money.Value() + reward;
+    AppManagers::AddClamped(data->Money, reward);
     AppManagers::Sound::PlaySound(Configs::SoundTypes::LevelCompleted);
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "app/managers/m_game.h"
@@ -77,6 +79,20 @@ TEST_F(GameFlowTest, AWinPaysAtOnceAndRaisesTheLevelOnTheWayBack) {
     Boot();
     EXPECT_EQ(Data().Level.Value(), 4);
     EXPECT_EQ(Data().Money.Value(), 150 + 200 + 200);
+}
+
+TEST_F(GameFlowTest, SavedNumbersStopAtTheEndOfTheirRange) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (const char* key : {"Level", "Money", "RoundsPlayed", "WinsInARow"}) {
+        SetSaved(key, Most);
+    }
+    Boot();
+    ASSERT_TRUE(PlayRound());
+    EXPECT_EQ(Data().Level.Value(), Most);
+    EXPECT_EQ(Data().Money.Value(), Most);
+    EXPECT_EQ(Data().RoundsPlayed.Value(), Most);
+    EXPECT_EQ(Data().WinsInARow.Value(), 0) << "the streak has passed its threshold";
+    EXPECT_EQ(Panel().LevelNumText().GetText(), "LEVEL 2147483648");
 }
 
 TEST_F(GameFlowTest, ALossPaysNothingAndKeepsTheLevel) {

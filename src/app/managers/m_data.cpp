@@ -1,11 +1,12 @@
 #include "app/managers/m_data.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "app/managers/collection_item.h"
 #include "app/managers/m_config.h"
 #include "engine/assets/fields.h"
-#include "engine/core/log.h"
 
 namespace Pennick::Brindle::AppManagers {
 namespace {
@@ -92,6 +93,12 @@ std::vector<T> MData::LoadList(const std::string& key, const std::vector<T>& def
         list.insert(list.end(), defaults.begin() + list.size(), defaults.end());
     }
     return list;
+}
+
+void AddClamped(engine::Property<int>& saved, int amount) {
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t sum = std::int64_t{saved.Value()} + amount;
+    saved = static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
 }
 
 } // namespace Pennick::Brindle::AppManagers

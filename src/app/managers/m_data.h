@@ -65,4 +65,7 @@ private:
     std::vector<T> LoadList(const std::string& key, const std::vector<T>& defaults);
 };
 
+/// Adds to a saved number, stopping at the ends of its range: a save can hold any value.
+void AddClamped(engine::Property<int>& saved, int amount);
+
 } // namespace Pennick::Brindle::AppManagers

@@ -24,7 +24,7 @@ engine::Task<> MDynamicDifficulty::ManagerInitialization() {
 
 void MDynamicDifficulty::AdjustDifficulty(bool roundWon) {
     MData& data = *_data;
-    data.RoundsPlayed = data.RoundsPlayed.Value() + 1;
+    AddClamped(data.RoundsPlayed, 1);
     if (data.RoundsPlayed.Value() <= _difConfig->matchesCoundStartAfter) {
         return;
     }
@@ -33,7 +33,7 @@ void MDynamicDifficulty::AdjustDifficulty(bool roundWon) {
     engine::Property<int>& brokenStreak = roundWon ? data.LosesInARow : data.WinsInARow;
     const int threshold = roundWon ? _difConfig->winsInARowToIncreaseDifficulty
                                    : _difConfig->losesInARowToDecreaseDifficulty;
-    streak = streak.Value() + 1;
+    AddClamped(streak, 1);
     brokenStreak = 0;
     if (streak.Value() >= threshold) {
         streak = 0;

@@ -106,7 +106,7 @@ engine::Task<> MGame::OpenLobby(bool restart, bool victory) {
 
     CloseScreensAndCover();
     if (victory && !restart) {
-        _data->Level = _data->Level.Value() + 1;
+        AddClamped(_data->Level, 1);
     }
     co_await engine::Seconds(FadeSeconds);
     if (AppParameters::LoadLevelInMenu()) {
