@@ -86,9 +86,7 @@ void ImageEffects::Initialize() {
     _imageEffectsCamera->cullingMask = 0;
     _imageEffectsCamera->clearMode = engine::ClearMode::Nothing;
 
-    if (_screenSizeOrigin == engine::Vec2(0)) {
-        _screenSizeOrigin = engine::Screen::Size();
-    }
+    _screenSizeOrigin = engine::Screen::Size();
     const engine::Vec2 size = glm::max(_screenSizeOrigin * ScaleOf(data), 1.0f);
     _mainCameraRT = std::make_shared<engine::RenderTexture>(engine::RenderTextureSettings{
         .width = static_cast<int>(size.x),
@@ -135,6 +133,9 @@ void ImageEffects::SetInputSampler(const std::shared_ptr<engine::Texture>& textu
 }
 
 void ImageEffects::OnFrame() {
+    if (_mainCameraRT && _screenSizeOrigin != engine::Screen::Size()) {
+        Initialize();
+    }
     if (MainCamera) {
         GetTransform().SetPosition(MainCamera->GetTransform().Position());
         GetTransform().SetRotation(MainCamera->GetTransform().Rotation());

@@ -20,8 +20,8 @@ public:
     /// The colour scaled so that its channels average 1; white for black.
     static engine::Color NormalizeColor(const engine::Color& color);
 
-    /// Builds the set-up anew for the current tier. A tier without post-processing switches this
-    /// behaviour and its camera off.
+    /// Builds the set-up anew for the current tier, as every change of the screen's size does too.
+    /// A tier without post-processing switches this behaviour and its camera off.
     void Initialize();
     void Initialize(const auto& /*ignored*/) { Initialize(); }
     /// Detaches and destroys the texture.
@@ -61,7 +61,7 @@ private:
     std::vector<std::shared_ptr<engine::RenderTexture>> _tempRT;
     std::vector<SamplerNames> _inputSamplerCache;
     engine::Ref<Pennick::GameGraphics::IQualityManager> _qualityManager;
-    /// The full size of the output; the screen's while it is zero.
+    /// The size of the screen that the texture was made for.
     engine::Vec2 _screenSizeOrigin;
     bool _subscribed = false;
 };

@@ -126,6 +126,17 @@ TEST_F(QualityTest, SwitchingTiersChangesTheEngineLevelButNotYetTheRecord) {
     EXPECT_EQ(At("Effects").GetComponents<ImageEffects>().size(), 1u);
 }
 
+TEST_F(QualityTest, TheTextureFollowsTheSizeOfTheScreen) {
+    Store().SetInt("qualitySettings", 1);
+    PlaceManager().InitManager();
+    Screen::SetMetrics({.width = 800, .height = 600});
+    RunFrames();
+    const auto picture = MainCamera().targetTexture;
+    EXPECT_EQ(Vec2(picture->Width(), picture->Height()), Vec2(400, 300));
+    RunFrames();
+    EXPECT_EQ(MainCamera().targetTexture, picture);
+}
+
 TEST_F(QualityTest, TheTextureMovesToANewMainCamera) {
     PlaceManager().InitManager();
     ImageEffects& effects = *At("Effects").GetComponent<ImageEffects>();
