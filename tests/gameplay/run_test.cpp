@@ -173,6 +173,7 @@ TEST_F(RunTest, ALevelsOwnCameraFollowsAndOutlivesTheLevel) {
     Play({.hasOwnCamera = true});
     RunFor(1);
     EXPECT_NEAR(glm::distance(Camera().Position(), Vec3(0, 3, 1)), 0, Near);
+    EXPECT_EQ(Camera().Parent()->ChildCount(), 2) << "the first camera's object and the last";
 }
 
 TEST_F(RunTest, AnAbandonedRoundStopsUndecidedAndLeavesNothingToTheNext) {

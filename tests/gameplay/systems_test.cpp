@@ -69,6 +69,7 @@ TEST_F(SystemsTest, ALevelThatCouldNotBePlayedIsRefused) {
         {R"("upperPart": "upper")", R"("upperPart": "mouth")", "upperPart"},
         {R"({"jaw": "jaw"})", "{}", "jaw"},
         {R"("crowdMat": "Test/Member",)", "", "crowdMat"},
+        {R"({"cam": null})", R"({"cam": "."}, "Camera": {})", "cam"},
         {R"("moveTime": 1)", R"("moveTime": 0)", "moveTime"},
     };
     const TestLevel level{

@@ -15,6 +15,9 @@ void CCameraAttacher::Validate() {
     if (GetComponent<CCrowd>() == nullptr) {
         throw engine::FieldError("CCrowd", "must be on the camera attacher's object");
     }
+    if (cam && GetTransform().IsWithin(cam->GetTransform())) {
+        throw engine::FieldError("cam", "must be on an object that does not hold the crowd");
+    }
 }
 
 } // namespace Pennick::Glimtrail::Components

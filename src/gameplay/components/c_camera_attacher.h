@@ -16,7 +16,7 @@ public:
     static void Describe(engine::TypeBuilder<CCameraAttacher>& type);
     void Validate() override;
 
-    /// Optional: replaces the main camera when the level is loaded.
+    /// Optional: replaces the main camera when the level is loaded. Its object leaves the level.
     engine::Ref<engine::Camera> cam;
 };
 

@@ -29,9 +29,7 @@ void CSCameraAttacher::OnComponentRegistered(CCameraAttacher& attacher) {
     _cam->ResetPosition();
     _cam->ResetRotation();
     if (attacher.cam) {
-        // It is the only camera from now on, so it must outlive a level that is never played.
-        _cam->SetNewCamera(*attacher.cam);
-        _cam->ResetParent();
+        AdoptCamera(*attacher.cam);
     }
     _offset = _cam->CamT().Position() - attacher.GetTransform().Position();
 
@@ -45,6 +43,16 @@ void CSCameraAttacher::OnComponentRegistered(CCameraAttacher& attacher) {
     const auto leaveLevel = [this] { _cam->ResetParent(); };
     Keep(_game->OnGameplayEnded.Subscribe(leaveLevel), attacher);
     Keep(_game->OnRoundAbandoned.Subscribe(leaveLevel), attacher);
+}
+
+void CSCameraAttacher::AdoptCamera(engine::Camera& camera) {
+    // It is the only camera from now on, so it must outlive a level that is never played.
+    _cam->SetNewCamera(camera);
+    _cam->ResetParent();
+    if (_adopted && _adopted.Get() != &camera.GetSceneObject()) {
+        _adopted->Destroy();
+    }
+    _adopted = camera.GetSceneObject();
 }
 
 void CSCameraAttacher::FollowCrowdCenter(const CCrowd& crowd, const CCameraAttacher& attacher) {

@@ -29,6 +29,8 @@ private:
     engine::Task<> OnSystemEnable() override;
     void OnComponentRegistered(Components::CCameraAttacher& attacher) override;
 
+    /// Makes a level's own camera the main one, and takes its object out of the level.
+    void AdoptCamera(engine::Camera& camera);
     void FollowCrowdCenter(const Components::CCrowd& crowd,
                            const Components::CCameraAttacher& attacher);
 
@@ -37,6 +39,8 @@ private:
     std::shared_ptr<Brindle::Configs::CoreConfig> _core;
     /// From the attacher to the camera, in the world. Only y and z are kept to.
     engine::Vec3 _offset;
+    /// The object of the camera that was adopted last. It goes when the next one comes.
+    engine::Ref<engine::SceneObject> _adopted;
 };
 
 } // namespace Pennick::Glimtrail::Systems
