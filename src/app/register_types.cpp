@@ -34,6 +34,7 @@ namespace app {
 void RegisterTypes(engine::TypeRegistry& types) {
     using namespace Pennick::Brindle;
     using namespace Pennick::Brindle::AppManagers;
+    using namespace Pennick::Brindle::Components;
     using namespace Pennick::Brindle::Configs;
 
     types.Add<AppCore::AppCore, AppCore::AppLoader, AppCore::AppParameters,
@@ -43,7 +44,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
               VibrationsConfig>();
     types.Add<MCamera, MCollection, MColorSchemes, MConfig, MData, MDynamicDifficulty, MGame,
               MInput, MRateUs, MSound, MVibrations, MWorld>();
-    using namespace Pennick::Brindle::Components;
     types.Add<CColorScheme, CImageColorScheme, CTextColorScheme, CRendererColorScheme,
               Pennick::Brindle::Systems::BSColorScheme>();
 }

@@ -24,10 +24,11 @@ void RegisterTypes(engine::TypeRegistry& types) {
     using namespace Pennick::Brindle;
     using namespace Pennick::Brindle::Gui;
 
-    types.Add<DevPanel, DevTools>();
-    types.Add<CheatFoldouts, CheatsScreen, CheatMenu, CheatItemView, CollectionScreen, FailScreen,
-              GameScreen, LevelToggle, LobbyScreen, LookAtCamera, RateUsScreen, SettingsMenu,
-              SpecialButton, TopPanel, UICollectionItem, UpgradeButton, WinScreen>();
+    types.Add<CollectionScreen, FailScreen, GameScreen, LobbyScreen, RateUsScreen, TopPanel,
+              WinScreen>();
+    types.Add<LevelToggle, LookAtCamera, SettingsMenu, SpecialButton, UICollectionItem,
+              UpgradeButton>();
+    types.Add<CheatFoldouts, CheatItemView, CheatMenu, CheatsScreen, DevPanel, DevTools>();
 }
 
 } // namespace screens
