@@ -6,6 +6,7 @@
 #include "app/managers/m_config.h"
 #include "app/managers/m_world.h"
 #include "engine/assets/asset_library.h"
+#include "engine/services/application.h"
 #include "engine/ui/text.h"
 #include "game/register_types.h"
 #include "screens/lobby_screen.h"
@@ -40,6 +41,14 @@ TEST_F(StartUpTest, GoesFromTheLoaderToTheLobby) {
     EXPECT_EQ(panel.LevelNumText().GetText(), "LEVEL 1");
     EXPECT_EQ(panel.MoneyText().GetText(), "0");
     EXPECT_FALSE(panel.RestartButton().IsActiveAndEnabled());
+}
+
+TEST_F(StartUpTest, TheGraphicsTierHasTheLastWordOnTheFrameRate) {
+    AddAsset("Configs/QualityConfig", R"({"type": "QualityConfig", "qualitySettingsDict": {
+        "Low": {"GeneralTargetFps": "Fps30"}, "Medium": {}, "High": {}, "Ultra": {}}})");
+    SetSaved("qualitySettings", 0);
+    Boot();
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 30);
 }
 
 TEST_F(StartUpTest, AManagerThatAbortsOnlyDelaysTheLobbyWhileTheCaptionCounts) {
