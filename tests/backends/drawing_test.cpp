@@ -138,6 +138,24 @@ TEST_F(DrawingTest, EqualModelsShareADrawCallAndWhatIsOutOfViewCostsNothing) {
     EXPECT_GT(Rendering::LastStatistics().triangles, one.triangles);
 }
 
+TEST_F(DrawingTest, TransparentThingsShareADrawCallUnlessAnotherLiesBetweenThem) {
+    const auto place = [this](float height) -> Renderer& {
+        Renderer& block = PlaceRedBlock({0, height, 0});
+        block.SetSharedMaterial(LoadAsset<Material>("Materials/ToothDead"));
+        RunFrames();
+        return block;
+    };
+    place(1);
+    const DrawStatistics one = Rendering::LastStatistics();
+    place(5);
+    Renderer& middle = place(3);
+    EXPECT_EQ(Rendering::LastStatistics().drawCalls, one.drawCalls);
+    EXPECT_GT(Rendering::LastStatistics().triangles, one.triangles);
+    middle.OwnMaterial()->SetColor("_Color", {0, 0, 1, 0.5f});
+    RunFrames();
+    EXPECT_EQ(Rendering::LastStatistics().drawCalls, one.drawCalls + 2);
+}
+
 TEST_F(DrawingTest, ShadersReadTheDepthTextureAndAReplacementShaderTakesOver) {
     AddFile("ShowDepth.glsl", R"(#include "Shaders/Mesh"
         #ifdef VERTEX

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include <glm/matrix.hpp>
 
@@ -25,6 +26,12 @@ const Material* MaterialOf(const Renderer& renderer, std::size_t slot) {
     const Material* material =
         materials.empty() ? nullptr : materials[std::min(slot, materials.size() - 1)].get();
     return material != nullptr && !material->IsDestroyed() ? material : nullptr;
+}
+
+bool IsFor(const DrawList::Batch& batch, const Model& model, SubMesh range,
+           const Material& material) {
+    return batch.model == &model && batch.range.firstIndex == range.firstIndex &&
+           batch.material == &material;
 }
 
 } // namespace
@@ -70,7 +77,20 @@ std::span<const DrawList::Batch> DrawList::Finish() {
     std::ranges::sort(used, {}, [](const Batch& batch) {
         return std::tuple(batch.material->RenderQueue(), -batch.distance, batch.arrival);
     });
-    return used;
+
+    // Instances are drawn in their order, so transparent neighbours that are alike can share a
+    // call.
+    _batchCount = 0;
+    for (Batch& batch : used) {
+        Batch* const last = _batchCount > 0 ? &used[_batchCount - 1] : nullptr;
+        if (last != nullptr && IsFor(*last, *batch.model, batch.range, *batch.material)) {
+            last->instances.insert(last->instances.end(), batch.instances.begin(),
+                                   batch.instances.end());
+        } else {
+            std::swap(used[_batchCount++], batch);
+        }
+    }
+    return used.first(_batchCount);
 }
 
 bool DrawList::CanSee(const Bounds& bounds) const {
@@ -93,8 +113,7 @@ DrawList::Batch& DrawList::BatchFor(const Model& model, SubMesh range, const Mat
     // From the back: like things tend to come together.
     for (std::size_t i = _batchCount; i-- > 0;) {
         Batch& batch = _batches[i];
-        if (batch.model == &model && batch.range.firstIndex == range.firstIndex &&
-            batch.material == &material && batch.transparentSource == source) {
+        if (IsFor(batch, model, range, material) && batch.transparentSource == source) {
             return batch;
         }
     }

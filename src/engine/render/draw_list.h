@@ -45,6 +45,7 @@ public:
     /// Does nothing when `bounds` are out of view.
     void Add(const Renderer& renderer, const MeshInstance& instance, const Bounds& bounds);
     /// By queue; within one, transparent things from back to front and others as they arrived.
+    /// Transparent things that are alike and follow each other become one batch.
     std::span<const Batch> Finish();
 
 private:
