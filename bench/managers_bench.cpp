@@ -1,0 +1,31 @@
+#include <benchmark/benchmark.h>
+
+#include "app/managers/m_game.h"
+#include "bench/game_run.h"
+
+namespace bench {
+namespace {
+
+using Pennick::Brindle::Managers;
+using Pennick::Brindle::AppManagers::MGame;
+
+void ResolveManager(benchmark::State& state) {
+    const GameRun run;
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(*Managers::Resolve<MGame>());
+    }
+}
+
+/// The form that could wait, and therefore notes who called it.
+void ResolveManagerAsync(benchmark::State& state) {
+    const GameRun run;
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(*Managers::ResolveAsync<MGame>().Result());
+    }
+}
+
+BENCHMARK(ResolveManager)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ResolveManagerAsync)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace bench
