@@ -14,6 +14,7 @@ constexpr float LongestSpriteSide = 1536;
 /// Sizes come in steps, so that a growing image does not fill the atlas with copies.
 constexpr float SizeStepsPerDoubling = 4;
 constexpr int ShelfHeightStep = 16;
+constexpr int LargestSmallArea = 256 * 256;
 
 /// The bitmap with its outermost pixels repeated once, so that filtering never reads a neighbour.
 Bitmap WithRim(const Bitmap& bitmap) {
@@ -76,7 +77,7 @@ const Atlas::PlacedGlyph& Atlas::Find(const GlyphRequest& glyph) {
 }
 
 void Atlas::ClearIfCrowded() {
-    const int pageCount = static_cast<int>(_usedHeights.size());
+    const int pageCount = static_cast<int>(_pages.size());
     if (std::exchange(_wasJustCleared, false)) {
         // All of this is in use, so a lower limit would only clear it again and again.
         _pageLimit = std::max(UsualPageLimit, pageCount + 1);
@@ -125,21 +126,24 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+    const bool isLarge = width * height > LargestSmallArea;
     height = (height + ShelfHeightStep - 1) / ShelfHeightStep * ShelfHeightStep;
     for (Shelf& shelf : _shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
+        const bool suits = _pageUses[shelf.page].holdsLargePictures == isLarge &&
+                           shelf.height >= height && shelf.height <= height * 3 / 2;
         if (suits && shelf.usedWidth + width <= PageSize) {
             return shelf;
         }
     }
-    auto page =
-        std::ranges::find_if(_usedHeights, [&](int used) { return used + height <= PageSize; });
-    if (page == _usedHeights.end()) {
-        page = _usedHeights.insert(page, 0);
+    auto page = std::ranges::find_if(_pageUses, [&](const PageUse& use) {
+        return use.holdsLargePictures == isLarge && use.usedHeight + height <= PageSize;
+    });
+    if (page == _pageUses.end()) {
+        page = _pageUses.insert(page, {isLarge});
         _pages.push_back(std::make_shared<PixelTexture>(PageSize, PageSize));
     }
-    const int y = std::exchange(*page, *page + height);
-    return _shelves.emplace_back(Shelf{static_cast<int>(page - _usedHeights.begin()), y, height});
+    const int y = std::exchange(page->usedHeight, page->usedHeight + height);
+    return _shelves.emplace_back(Shelf{static_cast<int>(page - _pageUses.begin()), y, height});
 }
 
 } // namespace engine

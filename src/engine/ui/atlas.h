@@ -40,6 +40,13 @@ public:
     int Edition() const { return _edition; }
 
 private:
+    /// Large pictures get pages of their own. Otherwise they would scatter the glyphs and icons
+    /// over many pages, and every change of page is a draw call.
+    struct PageUse {
+        bool holdsLargePictures;
+        int usedHeight = 0;
+    };
+
     struct Shelf {
         int page;
         int y;
@@ -57,7 +64,7 @@ private:
     std::map<std::string, std::map<int, AtlasRegion>> _spritesByWidth;
     std::map<GlyphRequest, PlacedGlyph> _glyphs;
     std::vector<Shelf> _shelves;
-    std::vector<int> _usedHeights;
+    std::vector<PageUse> _pageUses;
     std::vector<std::shared_ptr<PixelTexture>> _pages;
     int _pageLimit = UsualPageLimit;
     bool _wasJustCleared = false;

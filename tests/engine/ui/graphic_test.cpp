@@ -117,6 +117,17 @@ TEST_F(GraphicTest, ACrowdedAtlasStartsAfreshAndItsGraphicsFollow) {
     EXPECT_EQ(image.Mesh().front().page, 0);
 }
 
+TEST_F(GraphicTest, SmallPicturesShareAPageHoweverManyLargeOnesComeBetween) {
+    Atlas& atlas = RunScoped<Atlas>();
+    const int firstPage = atlas.White().page;
+    for (const char* name : {"A", "B", "C"}) {
+        AddFile(std::string(name) + ".svg", R"(<svg width="1000" height="1000"/>)");
+        const auto sprite = LoadAsset<Sprite>(name);
+        EXPECT_NE(atlas.Find(*sprite, 1).page, firstPage);
+        EXPECT_EQ(atlas.Find(*sprite, 0.125f).page, firstPage);
+    }
+}
+
 TEST_F(GraphicTest, AShadowLiesUnderItsGraphicWhileEnabled) {
     Image& image = PlaceGraphic<Image>(R"("alpha": 0.5)");
     image.Mesh();
