@@ -85,7 +85,7 @@ void SpecialButton::OnDestroyed() {
 void SpecialButton::OnPointerDown(const engine::PointerEvent& event) {
     if (HandlesLongPress) {
         _held = false;
-        Invoke(LongPressMethod, LongPressTimeout);
+        CallLater(LongPressMethod, LongPressTimeout);
     }
     Button::OnPointerDown(event);
     if (!EnableAnimation || !IsInteractable()) {
@@ -103,7 +103,7 @@ void SpecialButton::OnPointerDown(const engine::PointerEvent& event) {
 
 void SpecialButton::OnPointerUp(const engine::PointerEvent& event) {
     if (HandlesLongPress) {
-        CancelInvoke(LongPressMethod);
+        CancelCalls(LongPressMethod);
     }
     Button::OnPointerUp(event);
     if (!std::exchange(_awaitsRelease, false) || !EnableAnimation || !IsInteractable()) {
@@ -115,7 +115,7 @@ void SpecialButton::OnPointerUp(const engine::PointerEvent& event) {
 }
 
 void SpecialButton::OnPointerExit(const engine::PointerEvent&) {
-    CancelInvoke(LongPressMethod);
+    CancelCalls(LongPressMethod);
 }
 
 void SpecialButton::OnPointerClick(const engine::PointerEvent& event) {

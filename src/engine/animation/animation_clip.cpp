@@ -142,9 +142,7 @@ std::shared_ptr<AnimationClip> AnimationClip::ReadOrLoad(const AssetNode& node) 
 void AnimationClip::Load(const AssetFile& file) {
     const JsonDocument document(file.name, file.bytes);
     const AssetNode root = document.Root();
-    if (!root.Has("type") || root.Member("type").Text() != GetType().Name()) {
-        root.Fail("expected \"type\": \"AnimationClip\"");
-    }
+    root.ExpectType(GetType());
     ReadFrom(root);
 }
 

@@ -8,10 +8,6 @@
 
 namespace engine {
 
-float ClipState::NormalizedTime() const {
-    return Length() > 0 ? static_cast<float>(_seconds / Length()) : 1;
-}
-
 void ClipState::SetNormalizedTime(float time) {
     _eventsDoneAt = _seconds = double{time} * Length();
 }

@@ -22,9 +22,7 @@ public:
     /// In seconds.
     float Length() const { return _clip->Length(); }
 
-    /// 0 at the clip's start and 1 at its end.
-    float NormalizedTime() const;
-    /// Skips the events up to there.
+    /// 0 at the clip's start and 1 at its end. Skips the events up to there.
     void SetNormalizedTime(float time);
 
     /// An enabled state is part of the pose, and is advanced in every frame.

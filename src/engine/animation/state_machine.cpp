@@ -11,14 +11,6 @@ namespace {
 
 constexpr float DefaultFadeSeconds = 0.1f;
 
-void AllowOnly(const AssetNode& node, std::initializer_list<std::string_view> keys) {
-    node.ForEachMember([&](const std::string& key, const AssetNode&) {
-        if (std::ranges::find(keys, key) == keys.end()) {
-            node.Fail("no field \"" + key + "\"");
-        }
-    });
-}
-
 /// Visits the member's items, or the member itself when it is not a list.
 template <class Visit>
 void ForEachItem(const AssetNode& node, std::string_view key, const Visit& visit) {
@@ -54,10 +46,8 @@ StateMachine::Flags StateMachine::FlagOf(NameHash parameter) const {
 void StateMachine::Load(const AssetFile& file) {
     const JsonDocument document(file.name, file.bytes);
     const AssetNode root = document.Root();
-    if (!root.Has("type") || root.Member("type").Text() != GetType().Name()) {
-        root.Fail("expected \"type\": \"StateMachine\"");
-    }
-    AllowOnly(root, {"type", "triggers", "booleans", "states", "transitions"});
+    root.ExpectType(GetType());
+    root.AllowOnly({"type", "triggers", "booleans", "states", "transitions"});
     ForEachItem(root, "triggers",
                 [this](const AssetNode& name) { _triggers |= AddParameter(name); });
     ForEachItem(root, "booleans", [this](const AssetNode& name) { AddParameter(name); });
@@ -83,7 +73,7 @@ void StateMachine::ReadState(const std::string& name, const AssetNode& node) {
     State& state = _states.emplace_back(State{name});
     const bool hasSettings = node.IsObject() && node.Has("clip");
     if (hasSettings) {
-        AllowOnly(node, {"clip", "speed"});
+        node.AllowOnly({"clip", "speed"});
         state.speed = ReadAmount(node, "speed", state.speed);
     }
     const auto& clip =
@@ -112,7 +102,7 @@ void StateMachine::ReadTransition(const AssetNode& node) {
         return flags;
     };
 
-    AllowOnly(node, {"from", "to", "when", "unless", "atEnd", "fade"});
+    node.AllowOnly({"from", "to", "when", "unless", "atEnd", "fade"});
     Transition transition{readState(node.Member("to")), readFlags("when"), readFlags("unless")};
     transition.waitsForEnd = node.Has("atEnd") ? node.Member("atEnd").Bool()
                                                : (transition.when | transition.unless) == 0;

@@ -8,9 +8,7 @@ void Asset::Load(const AssetFile& file) {
     const JsonDocument document(file.name, file.bytes);
     const AssetNode root = document.Root();
     const TypeInfo& type = GetType();
-    if (!root.Has("type") || root.Member("type").Text() != type.Name()) {
-        root.Fail("expected \"type\": \"" + type.Name() + "\"");
-    }
+    root.ExpectType(type);
     root.ReadFields(type, static_cast<Typed*>(this), "type");
     root.CheckRequiredFields(type);
 }

@@ -177,6 +177,20 @@ void AssetNode::ReadFields(const TypeInfo& type, void* object, std::string_view 
     }
 }
 
+void AssetNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
+    ForEachMember([&](const std::string& key, const AssetNode&) {
+        if (std::ranges::find(keys, key) == keys.end()) {
+            Fail(fmt::format("no field \"{}\"", key));
+        }
+    });
+}
+
+void AssetNode::ExpectType(const TypeInfo& type) const {
+    if (!Has("type") || Member("type").Text() != type.Name()) {
+        Fail(fmt::format(R"(expected "type": "{}")", type.Name()));
+    }
+}
+
 void AssetNode::CheckRequiredFields(const TypeInfo& type) const {
     for (const FieldInfo& field : type.Fields()) {
         if (field.required && !Has(field.name)) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -59,6 +60,10 @@ public:
     /// Sets the described fields that this object lists, and refuses any other key but `ignored`.
     /// `object` is what FieldInfo takes.
     void ReadFields(const TypeInfo& type, void* object, std::string_view ignored = {}) const;
+    /// Refuses an object that has any other key.
+    void AllowOnly(std::initializer_list<std::string_view> keys) const;
+    /// Refuses an object whose "type" does not name `type`.
+    void ExpectType(const TypeInfo& type) const;
     /// Refuses an object that leaves a required field out.
     void CheckRequiredFields(const TypeInfo& type) const;
 

@@ -1,8 +1,7 @@
 #include "engine/assets/fields.h"
 
-#include <charconv>
-
 #include "engine/math/curve.h"
+#include "engine/math/hex_color.h"
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
 
@@ -17,19 +16,11 @@ std::array<float, Count> ReadNumbers(const AssetNode& node) {
 }
 
 Color ReadHexColor(const AssetNode& node) {
-    constexpr std::size_t OpaqueLength = 7;
-    constexpr std::size_t FullLength = 9;
-    const std::string text = node.Text() + (node.Text().size() == OpaqueLength ? "ff" : "");
-    const char* const end = text.data() + text.size();
-    std::uint32_t bits = 0;
-    if (text.size() != FullLength || text.front() != '#' ||
-        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
+    const std::optional<Color> color = ParseHexColor(node.Text());
+    if (!color) {
         node.Fail("expected a colour such as \"#ff8800\"");
     }
-    const auto channel = [bits](int shift) {
-        return static_cast<float>(bits >> shift & 0xff) / 255;
-    };
-    return {channel(24), channel(16), channel(8), channel(0)};
+    return *color;
 }
 
 } // namespace
@@ -105,11 +96,7 @@ void ReadValue(const AssetNode& node, WiredMethod& value) {
     const Ref<SceneObject> target =
         &static_cast<SceneObject&>(node.Member("target").ReadReference(TypeOf<SceneObject>()));
     const std::string& name = node.Member("method").Text();
-    node.ForEachMember([&](const std::string& key, const AssetNode&) {
-        if (key != "target" && key != "method") {
-            node.Fail("no field \"" + key + "\"");
-        }
-    });
+    node.AllowOnly({"target", "method"});
     for (Component* component : target->GetComponents<Component>()) {
         if (const MethodInfo* method = component->GetType().FindMethod(name)) {
             value = {component, method};

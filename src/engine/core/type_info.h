@@ -252,7 +252,7 @@ public:
         return *this;
     }
 
-    /// A method that assets, clips and Behaviour::Invoke can call by name.
+    /// A method that assets, clips and Behaviour::CallLater can call by name.
     template <class Result, class Owner>
     TypeBuilder& Method(std::string_view name, Result (Owner::*method)()) {
         AddMethod(

@@ -17,10 +17,6 @@ std::optional<WheelTurn> Wheel() {
     return RunScoped<InputState>().Wheel();
 }
 
-bool IsMultiTouchEnabled() {
-    return RunScoped<InputState>().multiTouchEnabled;
-}
-
 void SetMultiTouchEnabled(bool enabled) {
     RunScoped<InputState>().multiTouchEnabled = enabled;
 }

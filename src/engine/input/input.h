@@ -43,7 +43,6 @@ bool WentDown(Key key);
 std::optional<WheelTurn> Wheel();
 
 /// On at first. While it is off, a finger that comes down beside another is ignored.
-bool IsMultiTouchEnabled();
 void SetMultiTouchEnabled(bool enabled);
 
 } // namespace Input

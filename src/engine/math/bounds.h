@@ -22,12 +22,6 @@ struct Bounds {
         *this = FromCorners(glm::min(Min(), point), glm::max(Max(), point));
     }
 
-    /// Touching faces count.
-    bool Intersects(const Bounds& other) const {
-        const Vec3 gap = glm::abs(center - other.center) - (extents + other.extents);
-        return gap.x <= 0 && gap.y <= 0 && gap.z <= 0;
-    }
-
     /// The smallest box along the axes around this one after `matrix` has moved it.
     Bounds Transformed(const Mat4& matrix) const {
         return {Vec3(matrix * Vec4(center, 1)), glm::abs(Vec3(matrix[0])) * extents.x +

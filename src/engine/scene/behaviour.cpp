@@ -22,7 +22,7 @@ void Behaviour::StopAllRoutines() {
     _routines.Clear();
 }
 
-void Behaviour::Invoke(std::string_view methodName, float seconds) {
+void Behaviour::CallLater(std::string_view methodName, float seconds) {
     const MethodInfo* method = GetType().FindMethod(methodName);
     if (method == nullptr) {
         throw std::invalid_argument(
@@ -33,7 +33,7 @@ void Behaviour::Invoke(std::string_view methodName, float seconds) {
         {method, Timer(seconds).Subscribe([this, method] { method->call(*this); }).AddTo(*this)});
 }
 
-void Behaviour::CancelInvoke(std::string_view methodName) {
+void Behaviour::CancelCalls(std::string_view methodName) {
     for (const PendingCall& call : _pendingCalls) {
         if (call.method->name == methodName) {
             call.timer.Dispose();

@@ -24,9 +24,9 @@ public:
 
     /// Calls the described method of that name after `seconds` of game time, even if the object
     /// is inactive by then. Throws std::invalid_argument when there is no such method.
-    void Invoke(std::string_view methodName, float seconds);
-    /// Drops every pending Invoke of that method.
-    void CancelInvoke(std::string_view methodName);
+    void CallLater(std::string_view methodName, float seconds);
+    /// Drops every pending call of that method.
+    void CancelCalls(std::string_view methodName);
 
 protected:
     Behaviour() = default;

@@ -55,20 +55,10 @@ protected:
     /// After OnDisabled, if OnCreated has run. The other components can still be read.
     virtual void OnDestroyed() {}
 
-    /// The next three reach only components that are active and enabled.
-    /// The object, or one above it, has a new parent.
-    virtual void OnParentChanged() {}
-    /// The object has gained or lost a child, or their order has changed.
-    virtual void OnChildrenChanged() {}
-    /// The size or the pivot of the object's RectTransform has changed.
-    virtual void OnRectChanged() {}
-
 private:
     friend class Behaviour;
-    friend class RectTransform;
     friend class Scene;
     friend class SceneObject;
-    friend class Transform;
 
     /// Runs whichever hooks bring the component in line with its switches.
     void CatchUp();

@@ -1,5 +1,7 @@
 #include "engine/scene/rect_transform.h"
 
+#include <limits>
+
 #include "engine/assets/fields.h"
 
 namespace engine {
@@ -76,6 +78,17 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
             LocalToWorld({max.x, max.y, 0}), LocalToWorld({max.x, min.y, 0})};
 }
 
+Rect RectTransform::BoxIn(const Transform& other) const {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Vec3& corner : WorldCorners()) {
+        const Vec2 point = other.WorldToLocal(corner);
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromCorners(min, max);
+}
+
 void RectTransform::SetLocalPosition(const Vec3& position) {
     _anchoredPosition = Vec2(position) - AnchorPoint();
     StoreLocalPosition(position);
@@ -89,11 +102,9 @@ void RectTransform::FollowParent() {
         return;
     }
     _rect = {min, size};
-    // By index, since a child's hooks may change the hierarchy.
-    for (int i = 0; i < ChildCount(); ++i) {
-        Child(i).FollowParent();
+    for (Transform* child : Children()) {
+        child->FollowParent();
     }
-    GetSceneObject().Notify(&Component::OnRectChanged);
 }
 
 Rect RectTransform::ParentRect() const {

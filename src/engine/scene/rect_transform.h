@@ -46,6 +46,8 @@ public:
     Rect GetRect() const { return {_rect.min.x, _rect.min.y, _rect.size.x, _rect.size.y}; }
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
+    /// The upright box around those corners, in the local space of `other`.
+    Rect BoxIn(const Transform& other) const;
 
     void SetLocalPosition(const Vec3& position) override;
 

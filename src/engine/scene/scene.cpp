@@ -106,9 +106,6 @@ void Scene::Awaken(std::span<SceneObject* const> roots) {
     for (Component* component : activated) {
         component->CatchUp();
     }
-    for (const SceneObject* root : roots) {
-        Transform::NotifyChildrenChanged(root->GetTransform().Parent());
-    }
 }
 
 void Scene::DestroyNow(SceneObject& object) {
@@ -123,7 +120,6 @@ void Scene::DestroyNow(SceneObject& object) {
     if (!object._inScene) {
         return;
     }
-    Transform* const parent = object.GetTransform().Parent();
     const std::vector<SceneObject*> tree = object.SelfAndDescendants(Include::Inactive);
     object.GetTransform().Unlink();
     for (SceneObject* member : tree) {
@@ -132,7 +128,6 @@ void Scene::DestroyNow(SceneObject& object) {
     for (SceneObject* member : tree) {
         Bury(*member);
     }
-    Transform::NotifyChildrenChanged(parent);
 }
 
 void Scene::DestroyNow(Component& component) {

@@ -36,8 +36,6 @@ public:
     /// Of the scene loaded last.
     const std::string& Name() const { return _name; }
 
-    /// Valid until the hierarchy changes.
-    std::span<Transform* const> Roots() const { return _roots; }
     int ObjectCount() const { return static_cast<int>(_objects.size()); }
     /// The object at a path of names from a root, such as "Canvas/Panel", active or not.
     SceneObject* Find(std::string_view path) const;

@@ -120,14 +120,6 @@ std::vector<SceneObject*> SceneObject::SelfAndDescendants(Include include) const
     return found;
 }
 
-void SceneObject::Notify(void (Component::*hook)()) {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        if (Component& component = *_components[i]; component._live) {
-            Guarded(&component, [&] { (component.*hook)(); });
-        }
-    }
-}
-
 void SceneObject::RefreshActivation() {
     // Every switch is set before any hook runs, so no hook sees the change half done.
     std::vector<Component*> affected;

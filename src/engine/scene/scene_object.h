@@ -129,7 +129,6 @@ public:
 private:
     friend class Blueprint;
     friend class Component;
-    friend class RectTransform;
     friend class Scene;
     friend class Template;
     friend class Transform;
@@ -149,8 +148,6 @@ private:
 
     /// Makes the component one of this object's, without running a hook.
     Component& Attach(const TypeInfo& type);
-    /// Calls `hook` on the components that are active and enabled.
-    void Notify(void (Component::*hook)());
     /// Brings this object and its descendants in line with their switches and their parent.
     void RefreshActivation();
     void SpreadActivation(std::vector<Component*>& affected);

@@ -116,7 +116,6 @@ void Transform::SetParent(Transform* parent, Keep keep) {
         return;
     }
     const WorldPose world = World();
-    Transform* const oldParent = _parent;
     Unlink();
     Link(parent);
     if (keep == Keep::WorldPose) {
@@ -126,11 +125,6 @@ void Transform::SetParent(Transform* parent, Keep keep) {
                                         : world.scale);
     }
     object.RefreshActivation();
-    for (SceneObject* moved : object.SelfAndDescendants(Include::ActiveOnly)) {
-        moved->Notify(&Component::OnParentChanged);
-    }
-    NotifyChildrenChanged(oldParent);
-    NotifyChildrenChanged(parent);
 }
 
 bool Transform::IsWithin(const Transform& ancestor) const {
@@ -158,7 +152,6 @@ void Transform::SetSiblingIndex(int index) {
     if (siblings[index] != this) {
         std::erase(siblings, this);
         siblings.insert(siblings.begin() + index, this);
-        NotifyChildrenChanged(_parent);
     }
 }
 
@@ -180,12 +173,6 @@ void Transform::Link(Transform* parent) {
 void Transform::Unlink() {
     std::erase(Siblings(), this);
     _parent = nullptr;
-}
-
-void Transform::NotifyChildrenChanged(const Transform* parent) {
-    if (parent != nullptr) {
-        parent->GetSceneObject().Notify(&Component::OnChildrenChanged);
-    }
 }
 
 } // namespace engine

@@ -101,10 +101,9 @@ private:
     void UpdateWorld() const;
     void MarkWorldStale();
     std::vector<Transform*>& Siblings() const;
-    /// Joins the hierarchy under `parent`, telling nobody.
+    /// Joins the hierarchy under `parent`, running no hook.
     void Link(Transform* parent);
     void Unlink();
-    static void NotifyChildrenChanged(const Transform* parent);
 
     mutable bool _worldIsStale = true;
     mutable WorldPose _world;

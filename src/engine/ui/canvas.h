@@ -33,7 +33,6 @@ public:
 
     /// Only the root's counts.
     CanvasSpace Space() const { return _space; }
-    void SetSpace(CanvasSpace space) { _space = space; }
 
     /// Higher is drawn later and hit first. Counts for a root, and where sorting is overridden.
     int SortingOrder() const { return _sortingOrder; }

@@ -1,7 +1,5 @@
 #include "engine/ui/canvas_contents.h"
 
-#include <limits>
-
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/control.h"
@@ -12,18 +10,12 @@ namespace engine {
 namespace {
 
 Rect NarrowClip(const std::optional<Rect>& clip, const RectTransform& mask, const Canvas& canvas) {
-    Vec2 min(std::numeric_limits<float>::max());
-    Vec2 max = -min;
-    for (const Vec3& corner : mask.WorldCorners()) {
-        const Vec2 point = canvas.GetTransform().WorldToLocal(corner);
-        min = glm::min(min, point);
-        max = glm::max(max, point);
+    const Rect box = mask.BoxIn(canvas.GetTransform());
+    if (!clip) {
+        return box;
     }
-    if (clip) {
-        min = glm::max(min, clip->Min());
-        max = glm::min(max, clip->Max());
-    }
-    return Rect::FromCorners(min, glm::max(min, max));
+    const Vec2 min = glm::max(box.Min(), clip->Min());
+    return Rect::FromCorners(min, glm::max(min, glm::min(box.Max(), clip->Max())));
 }
 
 void ApplyGroup(const CanvasGroup& group, InheritedLook& look) {

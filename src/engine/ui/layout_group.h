@@ -64,7 +64,6 @@ class ListLayout : public LayoutGroup {
 public:
     static void Describe(TypeBuilder<ListLayout>& type);
 
-    bool IsVertical() const { return _vertical; }
     void SetVertical(bool vertical) { Change(_vertical, vertical); }
     float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { Change(_spacing, spacing); }

@@ -60,11 +60,9 @@ void ForEachEnabled(const SceneObject& object, Visit visit) {
 
 template <class Visit>
 void ForEachActiveChild(const SceneObject& object, Visit visit) {
-    const Transform& transform = object.GetTransform();
-    // By index, since a hook of a resized rectangle may change the hierarchy.
-    for (int i = 0; i < transform.ChildCount(); ++i) {
-        if (const SceneObject& child = transform.Child(i).GetSceneObject(); child.IsActiveSelf()) {
-            visit(child);
+    for (const Transform* child : object.GetTransform().Children()) {
+        if (child->GetSceneObject().IsActiveSelf()) {
+            visit(child->GetSceneObject());
         }
     }
 }

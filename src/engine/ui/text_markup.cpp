@@ -1,8 +1,8 @@
 #include "engine/ui/text_markup.h"
 
-#include <charconv>
-#include <cstdint>
 #include <utility>
+
+#include "engine/math/hex_color.h"
 
 namespace engine {
 namespace {
@@ -18,15 +18,7 @@ std::optional<Color> ParseColor(std::string_view text) {
             return color;
         }
     }
-    const bool hasAlpha = text.size() == 9;
-    std::uint32_t bits = 0;
-    if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha) ||
-        std::from_chars(text.begin() + 1, text.end(), bits, 16).ptr != text.end()) {
-        return std::nullopt;
-    }
-    bits = hasAlpha ? bits : bits << 8 | 0xff;
-    const auto channel = [&](int shift) { return (bits >> shift & 0xff) / 255.0f; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
+    return ParseHexColor(text);
 }
 
 /// The tags that are open.

@@ -1,7 +1,6 @@
 #include "gui/carousel/carousel_scroller.h"
 
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -185,16 +184,11 @@ CarouselScroller::Extents CarouselScroller::Measure() const {
     if (!Content) {
         return {view.GetRect(), {}};
     }
-    Vec2 min(std::numeric_limits<float>::max());
-    Vec2 max = -min;
-    for (const engine::Vec3& corner : Content->WorldCorners()) {
-        const Vec2 local = view.WorldToLocal(corner);
-        min = glm::min(min, local);
-        max = glm::max(max, local);
-    }
-    const Vec2 excess = glm::max(view.Size() - (max - min), 0.0f);
+    const Rect box = Content->BoxIn(view);
+    const Vec2 excess = glm::max(view.Size() - box.Size(), 0.0f);
     const Vec2& pivot = Content->Pivot();
-    return {view.GetRect(), Rect::FromCorners(min - excess * pivot, max + excess * (1.0f - pivot))};
+    return {view.GetRect(),
+            Rect::FromCorners(box.Min() - excess * pivot, box.Max() + excess * (1.0f - pivot))};
 }
 
 Vec2 CarouselScroller::CalculateOffset(const Vec2& position) const {

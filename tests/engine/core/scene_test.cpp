@@ -181,18 +181,18 @@ TEST_F(SceneTest, ASceneLoadReplacesAllButWhatIsKept) {
     EXPECT_EQ(At("New").Parent(), nullptr);
 }
 
-TEST_F(SceneTest, InvokeCallsAMethodByNameUnlessCancelled) {
+TEST_F(SceneTest, AMethodIsCalledLaterByNameUnlessCancelled) {
     Witness& witness = Make<Witness>("W");
     witness.GetSceneObject().SetActive(false);
-    witness.Invoke("Ring", 1);
-    witness.CancelInvoke("Ring");
-    witness.Invoke("Ring", 2);
+    witness.CallLater("Ring", 1);
+    witness.CancelCalls("Ring");
+    witness.CallLater("Ring", 2);
     Take();
     RunFor(1.9f);
     EXPECT_THAT(Take(), IsEmpty());
     RunFor(0.1f);
     EXPECT_THAT(Take(), ElementsAre("W.ring"));
-    EXPECT_THROW(witness.Invoke("Rung", 1), std::invalid_argument);
+    EXPECT_THROW(witness.CallLater("Rung", 1), std::invalid_argument);
 }
 
 TEST_F(SceneTest, ParentingKeepsTheWorldOrTheLocalPose) {
