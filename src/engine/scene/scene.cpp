@@ -46,6 +46,9 @@ SceneObject& Scene::Create(std::string name, Transform* parent, bool withRect) {
 
 void Scene::Load(std::string_view name) {
     const auto file = LoadAsset<Template>("Scenes/" + std::string(name));
+    if (file->Prototype().ComponentCount() > 0) {
+        throw AssetError(file->Path() + ".json: a scene's components belong on its children");
+    }
     DestroyRoots(false);
     _name = name;
     SceneObject& holder = file->Place(nullptr);
@@ -114,7 +117,10 @@ void Scene::DestroyNow(SceneObject& object) {
     }
     object.RefreshActivation();
     for (Component* component : object.GetComponentsInChildren<Component>(Include::Inactive)) {
-        component->NotifyDestroyed();
+        // An earlier hook may have moved its object away, which then lives on.
+        if (component->GetTransform().IsWithin(object.GetTransform())) {
+            component->NotifyDestroyed();
+        }
     }
     // One of those hooks may have destroyed an ancestor, and so this object.
     if (!object._inScene) {
@@ -163,7 +169,8 @@ void Scene::Bury(SceneObject& object) {
 
 void Scene::DestroyRoots(bool evenPersistent) {
     for (SceneObject* root : ObjectsOf(_roots)) {
-        if (evenPersistent || !root->_persistent) {
+        // An earlier root's hooks may have put it below one that is kept.
+        if (root->Parent() == nullptr && (evenPersistent || !root->_persistent)) {
             DestroyNow(*root);
         }
     }

@@ -129,6 +129,23 @@ TEST_F(SceneTest, DestructionWaitsForTheFramesEndAndSparesChildrenMovedAway) {
                 testing::ThrowsMessage<std::logic_error>(HasSubstr("SceneObject")));
 }
 
+TEST_F(SceneTest, AChildThatItsDyingParentMovesAwayLivesOn) {
+    for (const char* hook : {"disabled", "destroyed"}) {
+        SCOPED_TRACE(hook);
+        SceneObject& root = PlaceFamily();
+        const Ref child(At("A/B"));
+        WitnessAt("A").reactions[hook] = [child] { child->GetTransform().SetParent(nullptr); };
+        Take();
+        root.DestroyNow();
+        RunFrames();
+
+        const Journal journal = Take();
+        EXPECT_THAT(journal, testing::Contains("B.frame"));
+        EXPECT_THAT(journal, testing::Not(testing::Contains("B.destroyed")));
+        child->DestroyNow();
+    }
+}
+
 TEST_F(SceneTest, AnyHookMayDestroyItsOwnTree) {
     for (const char* hook : {"first", "step", "frame", "after", "disabled", "destroyed"}) {
         SCOPED_TRACE(hook);
@@ -165,17 +182,26 @@ TEST_F(SceneTest, ASceneLoadReplacesAllButWhatIsKept) {
     const Ref kept(GetScene().CreateObject("Kept"));
     const Ref old(GetScene().CreateObject("Old"));
     kept->KeepAcrossScenes();
+    Witness& rescuer = Make<Witness>("Rescuer");
+    const Ref rescued(GetScene().CreateObject("Rescued"));
+    rescuer.reactions["disabled"] = [=] {
+        rescued->GetTransform().SetParent(&kept->GetTransform());
+    };
 
-    const Task<> broken = GetScene().LoadAsync("Missing");
-    RunFrames();
-    EXPECT_THROW(broken.Result(), AssetError);
-    EXPECT_TRUE(old);
+    AddAsset("Scenes/Misplaced", R"({"Witness": {}})");
+    for (const char* name : {"Missing", "Misplaced"}) {
+        const Task<> broken = GetScene().LoadAsync(name);
+        RunFrames();
+        EXPECT_THROW(broken.Result(), AssetError) << name;
+        EXPECT_TRUE(old);
+    }
 
     const Task<> load = GetScene().LoadAsync("Next");
     EXPECT_FALSE(load.IsDone());
     RunFrames();
     EXPECT_TRUE(load.IsDone());
     EXPECT_TRUE(kept);
+    EXPECT_TRUE(rescued);
     EXPECT_FALSE(old);
     EXPECT_THAT(Take(), testing::IsSupersetOf({"New.enabled", "New.frame"}));
     EXPECT_EQ(At("New").Parent(), nullptr);
