@@ -215,13 +215,17 @@ TEST_F(DrawingTest, ParticlesBurstAtEveryEnablingAndDieAway) {
     }
 }
 
-TEST_F(DrawingTest, ABrokenShaderIsReportedOnceAndAScreenshotSaysWhetherItWasWritten) {
+TEST_F(DrawingTest, ABrokenShaderEndsTheRunWithOneSentence) {
     AddFile("Broken.glsl", "nonsense");
     PlaceRedBlock({0, 1, 0}).SetSharedMaterial(
         std::make_shared<Material>(LoadAsset<Shader>("Broken")));
-    RunFrames(3);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken.glsl")));
+    RunFrames();
+    EXPECT_THAT(GetRuntime().Failure(),
+                testing::Optional(testing::MatchesRegex("Broken.glsl: [^\n]+")));
+}
 
+TEST_F(DrawingTest, AScreenshotSaysWhetherItWasWritten) {
+    PlaceRedBlock({0, 1, 0});
     std::vector<bool> results;
     const std::string file = SaveFolder().Path() + "/shot.png";
     for (const std::string& name : {file, file + "/below_a_file.png"}) {

@@ -92,8 +92,8 @@ public:
     }
 
 private:
-    /// Selects the shader and gives it its values; false when it cannot draw.
-    bool Use(const Shader& shader, const Material& material, const Texture* mainTexture = nullptr,
+    /// Selects the shader and gives it its values.
+    void Use(const Shader& shader, const Material& material, const Texture* mainTexture = nullptr,
              const Mat4& transform = Mat4(1));
     void BindTexture(int unit, const Texture* texture);
 
@@ -138,9 +138,7 @@ void GlRenderer::BeginPass(const RenderPass& pass) {
 
 void GlRenderer::DrawMeshes(const Model& model, SubMesh range, const Shader& shader,
                             const Material& material, std::span<const MeshInstance> instances) {
-    if (!Use(shader, material)) {
-        return;
-    }
+    Use(shader, material);
     const GLenum source = BlendFactorOf(material, "_SrcBlend", BlendFactor::One);
     const GLenum destination = BlendFactorOf(material, "_DstBlend", BlendFactor::Zero);
     Switch(GL_BLEND, source != GL_ONE || destination != GL_ZERO);
@@ -159,9 +157,7 @@ void GlRenderer::DrawMeshes(const Model& model, SubMesh range, const Shader& sha
 }
 
 void GlRenderer::DrawFullScreen(const Material& material, const Texture* texture) {
-    if (!Use(*material.GetShader(), material, texture)) {
-        return;
-    }
+    Use(*material.GetShader(), material, texture);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     Switch(GL_DEPTH_TEST, texture == nullptr);
@@ -172,9 +168,7 @@ void GlRenderer::DrawFullScreen(const Material& material, const Texture* texture
 
 void GlRenderer::DrawFlat(std::span<const FlatVertex> triangles, const Texture& texture,
                           const Material& material, const Mat4& transform) {
-    if (!Use(*material.GetShader(), material, &texture, transform)) {
-        return;
-    }
+    Use(*material.GetShader(), material, &texture, transform);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
@@ -211,15 +205,12 @@ Picture GlRenderer::ReadScreen() {
     return picture;
 }
 
-bool GlRenderer::Use(const Shader& shader, const Material& material, const Texture* mainTexture,
+void GlRenderer::Use(const Shader& shader, const Material& material, const Texture* mainTexture,
                      const Mat4& transform) {
-    const GlProgram* program = _shaders[shader].Variant(material.Keywords(), _pass.values);
-    if (program == nullptr) {
-        return false;
-    }
-    program->Use();
+    const GlProgram& program = _shaders[shader].Variant(material.Keywords(), _pass.values);
+    program.Use();
     int unit = 0;
-    for (const auto& [name, type, location] : program->Uniforms()) {
+    for (const auto& [name, type, location] : program.Uniforms()) {
         if (type == GL_FLOAT) {
             glUniform1f(location, material.Float(name));
         } else if (type == GL_FLOAT_VEC4) {
@@ -234,7 +225,6 @@ bool GlRenderer::Use(const Shader& shader, const Material& material, const Textu
                                                        : _pass.globals->FindTexture(name).get());
         }
     }
-    return true;
 }
 
 void GlRenderer::BindTexture(int unit, const Texture* texture) {

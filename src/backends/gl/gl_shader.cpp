@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -47,14 +46,14 @@ void GlProgram::Build(const engine::Shader& shader, const std::string& definitio
     if (linked != GL_TRUE) {
         std::array<char, LongestText> log{};
         glGetProgramInfoLog(_name, LongestText, nullptr, log.data());
-        throw std::runtime_error(
-            fmt::format("{}.glsl: {}{}", shader.Path(), complaints, log.data()));
+        complaints += log.data();
+        throw engine::AssetError(
+            fmt::format("{}.glsl: {}", shader.Path(), complaints.substr(0, complaints.find('\n'))));
     }
     if (const GLuint block = glGetUniformBlockIndex(_name, "Pass"); block != GL_INVALID_INDEX) {
         glUniformBlockBinding(_name, block, PassBinding);
     }
     ListUniforms();
-    _built = true;
 }
 
 void GlProgram::ListUniforms() {
@@ -76,14 +75,14 @@ GlShader::GlShader(const engine::Shader& shader)
       _followsPassModes(shader.Source().find("SHADOW_MODE") != std::string::npos ||
                         shader.Source().find("FOG_MODE") != std::string::npos) {}
 
-const GlProgram* GlShader::Variant(const std::vector<std::string>& keywords,
+const GlProgram& GlShader::Variant(const std::vector<std::string>& keywords,
                                    const engine::PassValues& values) {
     const int shadowMode = _followsPassModes ? static_cast<int>(values.shadow.w) : 0;
     const int fogMode = _followsPassModes ? static_cast<int>(values.fog.x) : 0;
     for (const Compiled& variant : _variants) {
         if (variant.shadowMode == shadowMode && variant.fogMode == fogMode &&
             variant.keywords == keywords) {
-            return variant.program->IsBuilt() ? variant.program.get() : nullptr;
+            return *variant.program;
         }
     }
     std::string definitions =
@@ -91,10 +90,10 @@ const GlProgram* GlShader::Variant(const std::vector<std::string>& keywords,
     for (const std::string& keyword : keywords) {
         definitions += fmt::format("#define {}\n", keyword);
     }
-    _variants.push_back({keywords, shadowMode, fogMode, std::make_unique<GlProgram>()});
-    GlProgram& program = *_variants.back().program;
-    program.Build(_shader, definitions);
-    return &program;
+    auto program = std::make_unique<GlProgram>();
+    program->Build(_shader, definitions);
+    _variants.push_back({keywords, shadowMode, fogMode, std::move(program)});
+    return *_variants.back().program;
 }
 
 } // namespace backends

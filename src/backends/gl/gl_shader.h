@@ -28,10 +28,9 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram() { glDeleteProgram(_name); }
 
-    /// Throws std::runtime_error with the compiler's words.
+    /// Throws engine::AssetError with the compiler's first complaint.
     void Build(const engine::Shader& shader, const std::string& definitions);
 
-    bool IsBuilt() const { return _built; }
     void Use() const { glUseProgram(_name); }
     const std::vector<Uniform>& Uniforms() const { return _uniforms; }
 
@@ -39,7 +38,6 @@ private:
     void ListUniforms();
 
     GLuint _name = glCreateProgram();
-    bool _built = false;
     std::vector<Uniform> _uniforms;
 };
 
@@ -48,8 +46,8 @@ class GlShader {
 public:
     explicit GlShader(const engine::Shader& shader);
 
-    /// Compiles the variant on first use, which may throw; null for one that failed before.
-    const GlProgram* Variant(const std::vector<std::string>& keywords,
+    /// Compiles the variant on first use, which may throw.
+    const GlProgram& Variant(const std::vector<std::string>& keywords,
                              const engine::PassValues& values);
 
 private:

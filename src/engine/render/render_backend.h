@@ -64,7 +64,7 @@ struct MeshInstance {
 };
 
 /// The GPU. Each Draw is one draw call, within a pass. A shader that does not compile throws
-/// std::runtime_error the first time, and draws nothing from then on.
+/// AssetError.
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
