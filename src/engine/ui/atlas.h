@@ -17,9 +17,7 @@ class Sprite;
 /// The run's few large textures, into which sprites and glyphs are packed as they are first needed.
 class Atlas {
 public:
-    /// One page holds the interface of a whole game on a phone. With two, a canvas would need a new
-    /// draw call wherever its pictures and glyphs alternate between them.
-    static constexpr int PageSize = 4096;
+    static constexpr int PageSize = 2048;
 
     struct PlacedGlyph {
         AtlasRegion region;
@@ -58,7 +56,7 @@ private:
     AtlasRegion Add(const Bitmap& bitmap);
     Shelf& ShelfFor(int width, int height);
 
-    static constexpr int UsualPageLimit = 1;
+    static constexpr int UsualPageLimit = 4;
 
     std::optional<AtlasRegion> _white;
     std::map<std::string, std::map<int, AtlasRegion>> _spritesByWidth;

@@ -107,12 +107,12 @@ TEST_F(GraphicTest, SpritesAreRasterisedOnceForTheSizeAtWhichTheyShow) {
 TEST_F(GraphicTest, ACrowdedAtlasStartsAfreshAndItsGraphicsFollow) {
     Atlas& atlas = RunScoped<Atlas>();
     for (const char* name : {"A", "B", "C", "D", "E"}) {
-        AddFile(std::string(name) + ".svg", R"(<svg width="1500" height="1500"/>)");
+        AddFile(std::string(name) + ".svg", R"(<svg width="1100" height="1100"/>)");
         atlas.Find(*LoadAsset<Sprite>(name), 1);
     }
     Image& image = PlaceGraphic<Image>(R"("sprite": "E")");
-    image.GetRectTransform().SetSize({1500, 1500});
-    EXPECT_EQ(image.Mesh().front().page, 1);
+    image.GetRectTransform().SetSize({1100, 1100});
+    EXPECT_EQ(image.Mesh().front().page, 4);
     atlas.ClearIfCrowded();
     EXPECT_EQ(image.Mesh().front().page, 0);
 }
