@@ -23,3 +23,7 @@ if(GLIMTRAIL_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(GLIMTRAIL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -gline-tables-only)
+endif()
