@@ -1,8 +1,11 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -10,8 +13,10 @@
 
 #include "backends/posix/system.h"
 #include "desktop/arguments.h"
+#include "engine/core/runtime.h"
 #include "engine/services/screen.h"
 #include "playtest/playtest.h"
+#include "playtest/save_tracer.h"
 
 #ifdef GLIMTRAIL_BACKENDS
 #include "backends/sdl/offscreen.h"
@@ -32,13 +37,31 @@ Plays the game on a simulated clock, and prints one line of JSON for each round.
   --assets DIR    the game's assets (default: found from the program's own place)
   --shots DIR     draw off-screen, and write pictures of the screens and levels there
   --size WxH      the screen's size (default: 1080x1920)
+  --real-time     take as long as a player would, in place of the simulated clock
+  --trace-saves   also print the stored values whenever they change
 )";
 
 struct Options {
     Settings settings;
     std::string assetFolder;
     engine::ScreenMetrics screen;
+    bool traceSaves = false;
     bool help = false;
+};
+
+/// Sleeps for a frame, and answers how long it has really been since the last.
+class RealFrames {
+public:
+    float operator()(std::int64_t) {
+        std::this_thread::sleep_until(_last + std::chrono::duration<double>(1.0 / 60));
+        const Clock::time_point previous = std::exchange(_last, Clock::now());
+        return std::chrono::duration<float>(_last - previous).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point _last = Clock::now();
 };
 
 Policy ParsePolicy(std::string_view text) {
@@ -71,6 +94,10 @@ Options ParseOptions(desktop::Arguments arguments) {
             settings.shotFolder = arguments.Text();
         } else if (option == "--size") {
             std::tie(options.screen.width, options.screen.height) = arguments.Size();
+        } else if (option == "--real-time") {
+            settings.frameSeconds = RealFrames();
+        } else if (option == "--trace-saves") {
+            options.traceSaves = true;
         } else if (option == "--help") {
             options.help = true;
         } else {
@@ -119,7 +146,10 @@ Outcome RunWithPictures([[maybe_unused]] Options& options) {
 #ifdef GLIMTRAIL_BACKENDS
     std::filesystem::create_directories(options.settings.shotFolder);
     const backends::Offscreen screen({options.screen.width, options.screen.height});
-    options.settings.prepare = [&screen](engine::Runtime& runtime) { screen.PlugInto(runtime); };
+    options.settings.prepare = [&screen, prepare = options.settings.prepare](auto& runtime) {
+        prepare(runtime);
+        screen.PlugInto(runtime);
+    };
     return Run(options.settings, Print);
 #else
     throw std::runtime_error("this build cannot draw");
@@ -130,7 +160,12 @@ bool Play(Options options) {
     Settings& settings = options.settings;
     settings.assets = std::make_shared<engine::FolderAssetSource>(
         options.assetFolder.empty() ? backends::FindAssetFolder() : options.assetFolder);
-    settings.prepare = [&options](engine::Runtime&) { engine::Screen::SetMetrics(options.screen); };
+    settings.prepare = [&options](engine::Runtime& runtime) {
+        engine::Screen::SetMetrics(options.screen);
+        if (options.traceSaves) {
+            runtime.Storage<SaveTracer>();
+        }
+    };
     std::optional<ScratchFolder> scratch;
     if (settings.saveFolder.empty()) {
         settings.saveFolder = scratch.emplace().path;

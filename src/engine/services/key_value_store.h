@@ -29,6 +29,7 @@ public:
     static KeyValueStore& Current();
 
     bool HasKey(std::string_view key) const;
+    const StoredValues& Values() const { return _values; }
 
     /// `fallback` when the key is missing or holds another kind of value.
     int GetInt(std::string_view key, int fallback = 0) const;
