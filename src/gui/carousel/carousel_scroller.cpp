@@ -114,9 +114,9 @@ void CarouselScroller::OnAfterFrame() {
     }
     EnsureLayoutHasRebuilt();
     const float seconds = engine::Time::UnscaledDelta();
-    const Vec2 offset = CalculateOffset(Content->AnchoredPosition());
+    Vec2 offset = CalculateOffset(Content->AnchoredPosition());
     if (!_dragging) {
-        Coast(offset, seconds);
+        offset = Coast(offset, seconds);
     } else if (Inertia() && seconds > 0) {
         const Vec2 fingerVelocity = (Content->AnchoredPosition() - _prevPosition) / seconds;
         Velocity = engine::Lerp(Velocity, fingerVelocity, seconds * VelocityTrackingRate);
@@ -214,9 +214,9 @@ void CarouselScroller::SetContentAnchoredPosition(const Vec2& position) {
     }
 }
 
-void CarouselScroller::Coast(const Vec2& offset, float seconds) {
+Vec2 CarouselScroller::Coast(const Vec2& offset, float seconds) {
     if (IsNegligible(offset) && IsNegligible(Velocity)) {
-        return;
+        return offset;
     }
     Vec2 position = Content->AnchoredPosition();
     for (const int axis : {0, 1}) {
@@ -232,9 +232,12 @@ void CarouselScroller::Coast(const Vec2& offset, float seconds) {
             position[axis] += speed * seconds;
         }
     }
-    if (!IsNegligible(Velocity)) {
-        SetContentAnchoredPosition(ClampIfRequired(position));
+    if (IsNegligible(Velocity)) {
+        return offset;
     }
+    const Vec2 allowed = ClampIfRequired(position);
+    SetContentAnchoredPosition(allowed);
+    return Movement == MovementType::Clamped ? allowed - position : offset;
 }
 
 Vec2 CarouselScroller::NormalizedPosition() const {

@@ -149,7 +149,8 @@ private:
     engine::Vec2 ClampIfRequired(const engine::Vec2& position) const;
     /// Moves along the axis only.
     void SetContentAnchoredPosition(const engine::Vec2& position);
-    void Coast(const engine::Vec2& offset, float seconds);
+    /// Gives the offset to report: for a clamped content, the part of its move that was refused.
+    engine::Vec2 Coast(const engine::Vec2& offset, float seconds);
 
     bool HasChangedSinceReport() const;
     void UpdatePrevData();
