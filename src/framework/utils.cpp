@@ -178,7 +178,7 @@ double Time::SecondsNow() {
 
 DateTime Time::UnixTimestampToDateTime(std::string_view timestamp) {
     constexpr double MillisecondsToYear10000 = 253'402'300'800'000;
-    constexpr double MillisecondsToYear1 = -DateTime::UnixEpochTicks / TicksPerMillisecond;
+    constexpr double MillisecondsToYear1 = -62'135'596'800'000;
     const auto milliseconds = Parse<double>(timestamp);
     if (!(milliseconds >= MillisecondsToYear1 && milliseconds < MillisecondsToYear10000)) {
         throw std::invalid_argument(fmt::format("\"{}\" is beyond the calendar", timestamp));
