@@ -16,7 +16,7 @@ void ResolveManager(benchmark::State& state) {
     }
 }
 
-/// The form that could wait, and therefore notes who called it.
+/// The form that would wait for a manager that is not there yet.
 void ResolveManagerAsync(benchmark::State& state) {
     const GameRun run;
     for ([[maybe_unused]] auto iteration : state) {
