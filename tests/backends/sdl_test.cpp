@@ -48,7 +48,7 @@ TEST_F(SdlAudioTest, AnEndedVoiceLeavesTheNextUserOfItsChannelAlone) {
 TEST(RateMachineTest, ASoftwareRasteriserIsRatedBelowAnyGpu) {
     const float software = RateMachine({"llvmpipe (LLVM 15.0.6, 256 bits)", 64, 262144});
     const float modest = RateMachine({"Mali-G52", 2, 2048});
-    EXPECT_GT(software, 0);
+    EXPECT_GT(software, RateMachine({"llvmpipe", 2, 262144}));
     EXPECT_LT(software, modest);
     EXPECT_LT(modest, RateMachine({"Mali-G52", 8, 8192}));
     EXPECT_EQ(RateMachine({"Mali-G52", 256, 1048576}), 100);

@@ -9,7 +9,7 @@
 namespace backends {
 
 float RateMachine(const MachineFacts& machine) {
-    constexpr float SoftwareRating = 10;
+    constexpr float BestSoftwareRating = 10;
     constexpr float RatingOfAnyGpu = 20;
     constexpr float RatingPerCore = 3;
     constexpr float RatingPerGigabyte = 2;
@@ -20,7 +20,8 @@ float RateMachine(const MachineFacts& machine) {
     }
     for (const char* name : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software"}) {
         if (machine.renderer.find(name) != std::string_view::npos) {
-            return SoftwareRating;
+            // Its speed goes with the number of cores.
+            return std::min(static_cast<float>(machine.cores), BestSoftwareRating);
         }
     }
     const float gigabytes = static_cast<float>(machine.memoryMegabytes) / 1024;
