@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using testing::ElementsAre;
 
 TEST(SdlSvgTest, DrawsFromTheTopWithStraightAlphaAtTheWidthAskedFor) {
@@ -20,5 +24,9 @@ TEST(SdlSvgTest, DrawsFromTheTopWithStraightAlphaAtTheWidthAskedFor) {
 }
 
 TEST(SdlSvgTest, RefusesWhatIsNoPicture) {
+#if __has_feature(address_sanitizer)
+    // SDL2_image 2.6 itself leaks 16 bytes when it refuses a picture.
+    const __lsan::ScopedDisabler unchecked;
+#endif
     EXPECT_THROW(backends::SdlSvg().Rasterise("nonsense", 40), std::runtime_error);
 }
