@@ -136,8 +136,8 @@ TEST_F(ConfigTest, BringsValuesIntoTheirRanges) {
 
     AddAsset("Scheme", R"({"type": "ColorSchemeConfig",
                            "fogSettings": {"FogStart": 50, "FogEnd": 20}})");
-    EXPECT_FLOAT_EQ(
-        engine::LoadAsset<Configs::ColorSchemeConfig>("Scheme")->GetFogSettings().FogEnd, 50.01f);
+    EXPECT_FLOAT_EQ(engine::LoadAsset<Configs::ColorSchemeConfig>("Scheme")->FogSettings().FogEnd,
+                    50.01f);
 
     AddAsset("Difficulty", R"({"type": "DynamicDifficultyConfig",
         "minMaxDifficulties": [-1.7, 2.9], "winsInARowToIncreaseDifficulty": 0})");

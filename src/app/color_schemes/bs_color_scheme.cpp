@@ -25,14 +25,14 @@ const Entry* EntryFor(const CColorScheme& info, const std::vector<Entry>& entrie
 void UpdateImage(const CImageColorScheme& info, const ColorSchemeConfig& scheme) {
     const auto* entry = EntryFor(info, scheme.ImageColorSchemes());
     if (entry != nullptr && info.TargetImage()) {
-        info.TargetImage()->SetColor(entry->GetColor());
+        info.TargetImage()->SetColor(entry->Color());
     }
 }
 
 void UpdateText(const CTextColorScheme& info, const ColorSchemeConfig& scheme) {
     const auto* entry = EntryFor(info, scheme.TextColorSchemes());
     if (entry != nullptr && info.TargetText()) {
-        info.TargetText()->SetColor(entry->GetColor());
+        info.TargetText()->SetColor(entry->Color());
     }
 }
 
@@ -77,13 +77,13 @@ void BSColorScheme::Apply(const ColorSchemeConfig& scheme) {
     engine::Log::Info(fmt::format("Scheme changed: {0}", scheme.Name()));
     const AppManagers::MColorSchemes& scene = *_colorSchemes;
     ApplySchemeLight(scheme.UseDefaultLight() ? scene.DefaultLightSettings()
-                                              : scheme.GetLightSettings());
+                                              : scheme.LightSettings());
     ApplySchemeEnvironmentLight(scheme.UseDefaultEnvironmentLight()
                                     ? scene.DefaultEnvironmentLightSettings()
-                                    : scheme.GetEnvironmentLightSettings());
+                                    : scheme.EnvironmentLightSettings());
     ApplySchemeShadows(scheme.UseDefaultShadows() ? scene.DefaultShadowsSettings()
-                                                  : scheme.GetShadowsSettings());
-    ApplySchemeFog(scheme.UseDefaultFog() ? scene.DefaultFogSettings() : scheme.GetFogSettings());
+                                                  : scheme.ShadowsSettings());
+    ApplySchemeFog(scheme.UseDefaultFog() ? scene.DefaultFogSettings() : scheme.FogSettings());
     engine::Environment::RefreshLighting();
     ListOf<CColorScheme>().ForEach([&](CColorScheme& info) { UpdateSchemeEntity(info, scheme); });
 }

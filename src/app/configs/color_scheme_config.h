@@ -18,15 +18,15 @@ public:
     void Validate() override;
 
     bool UseDefaultLight() const { return _useDefaultLight; }
-    const LightSettings& GetLightSettings() const { return _lightSettings; }
+    const Configs::LightSettings& LightSettings() const { return _lightSettings; }
     bool UseDefaultEnvironmentLight() const { return _useDefaultEnvironmentLight; }
-    const EnvironmentLightSettings& GetEnvironmentLightSettings() const {
+    const Configs::EnvironmentLightSettings& EnvironmentLightSettings() const {
         return _environmentLightSettings;
     }
     bool UseDefaultShadows() const { return _useDefaultShadows; }
-    const ShadowsSettings& GetShadowsSettings() const { return _shadowsSettings; }
+    const Configs::ShadowsSettings& ShadowsSettings() const { return _shadowsSettings; }
     bool UseDefaultFog() const { return _useDefaultFog; }
-    const FogSettings& GetFogSettings() const { return _fogSettings; }
+    const Configs::FogSettings& FogSettings() const { return _fogSettings; }
 
     const std::vector<ImageColorScheme>& ImageColorSchemes() const { return _imageColorSchemes; }
     const std::vector<TextColorScheme>& TextColorSchemes() const { return _textColorSchemes; }
@@ -36,13 +36,13 @@ public:
 
 private:
     bool _useDefaultLight = true;
-    LightSettings _lightSettings;
+    Configs::LightSettings _lightSettings;
     bool _useDefaultEnvironmentLight = true;
-    EnvironmentLightSettings _environmentLightSettings;
+    Configs::EnvironmentLightSettings _environmentLightSettings;
     bool _useDefaultShadows = true;
-    ShadowsSettings _shadowsSettings;
+    Configs::ShadowsSettings _shadowsSettings;
     bool _useDefaultFog = true;
-    FogSettings _fogSettings;
+    Configs::FogSettings _fogSettings;
     std::vector<ImageColorScheme> _imageColorSchemes{ImageColorScheme()};
     std::vector<TextColorScheme> _textColorSchemes{TextColorScheme()};
     std::vector<RendererColorScheme> _rendererColorSchemes{RendererColorScheme()};

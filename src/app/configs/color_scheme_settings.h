@@ -54,7 +54,7 @@ public:
     static void Describe(engine::TypeBuilder<ImageColorScheme>& type);
 
     const std::string& ID() const { return _id; }
-    const engine::Color& GetColor() const { return _color; }
+    const engine::Color& Color() const { return _color; }
 
 private:
     std::string _id = "New image id";
@@ -67,7 +67,7 @@ public:
     static void Describe(engine::TypeBuilder<TextColorScheme>& type);
 
     const std::string& ID() const { return _id; }
-    const engine::Color& GetColor() const { return _color; }
+    const engine::Color& Color() const { return _color; }
 
 private:
     std::string _id = "New text id";
