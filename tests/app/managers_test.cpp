@@ -135,6 +135,26 @@ TEST_F(WorldTest, OfOverlappingLoadsOnlyTheLastRemains) {
     EXPECT_EQ(Get<MWorld>().CurrentLevel.Value().Get(), levels[0]);
 }
 
+TEST_F(WorldTest, LoadsThatAreOvertakenEndWithTheFailureOfTheLast) {
+    AddAsset("Levels/3", "{}");
+    // The last load fails at once, before the others have their templates, or when its own arrives.
+    for (const int level : {-1, 2}) {
+        SCOPED_TRACE(level);
+        Boot();
+        auto first = Get<MWorld>().LoadLevel();
+        auto second = Get<MWorld>().LoadLevel();
+        Data().Level = level;
+        auto last = Get<MWorld>().LoadLevel();
+        RunFrames(3);
+        for (const engine::Task<>* load : {&first, &second, &last}) {
+            ASSERT_TRUE(load->IsDone());
+            EXPECT_ANY_THROW(load->Result());
+        }
+        EXPECT_FALSE(Get<MWorld>().LevelLoaded.Value());
+        TakeErrors();
+    }
+}
+
 class CameraManagerTest : public EngineTest {
 protected:
     CameraManagerTest() { game::RegisterTypes(Types()); }

@@ -1,5 +1,6 @@
 #include "app/managers/m_world.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -23,13 +24,33 @@ engine::Task<> MWorld::ManagerInitialization() {
 
 engine::Task<> MWorld::LoadLevel() {
     const int load = ++_loadCount;
+    std::exception_ptr failure;
+    try {
+        co_await PlaceLevel(load);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (load == _loadCount) {
+        _lastFailure = failure;
+        _lastEndedLoad = load;
+    } else {
+        // Its own outcome no longer matters: it ends as the newest load ends, which may already
+        // have happened, or may fail.
+        co_await engine::FirstValue(
+            _lastEndedLoad.Where([this](int ended) { return ended == _loadCount; }));
+    }
+    if (_lastFailure) {
+        std::rethrow_exception(_lastFailure);
+    }
+}
+
+engine::Task<> MWorld::PlaceLevel(int load) {
     co_await ClearLevel();
     LevelReloading.Execute();
 
     const std::string path = "Levels/" + std::to_string(GetLevel(_data->Level.Value()) + 1);
     const auto level = co_await engine::LoadAssetAsync<engine::Template>(path);
     if (load != _loadCount) {
-        co_await engine::FirstValue(LevelLoaded.Where([](bool loaded) { return loaded; }));
         co_return;
     }
     if (level->Prototype().GetComponent<LevelData>() == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include "app/level_data.h"
@@ -21,8 +22,8 @@ class MWorld : public Manager<MWorld> {
 
 public:
     /// Destroys the current level and places a fresh one in a later frame. Of loads that overlap,
-    /// only the last places its level, and all end with it. Throws engine::AssetError when the
-    /// template is missing, broken, or has no LevelData at its root.
+    /// only the last places its level, and all end as it ends, with its error if it fails. Throws
+    /// engine::AssetError when the template is missing, broken, or has no LevelData at its root.
     engine::Task<> LoadLevel();
 
     /// The template index, from 0, for a saved level; the random rules draw anew at every call.
@@ -38,6 +39,8 @@ public:
 
 private:
     engine::Task<> ManagerInitialization() override;
+    /// Returns early, having placed nothing, when a later load has begun meanwhile.
+    engine::Task<> PlaceLevel(int load);
     engine::Task<> ClearLevel();
     /// The place for work on a level that has just been placed.
     engine::Task<> FillLevel();
@@ -46,6 +49,9 @@ private:
     std::shared_ptr<Configs::LevelsConfig> _levelsConfig;
     engine::Ref<DataContainers::LevelData> _currentLevelObject;
     int _loadCount = 0;
+    /// The number of the last load that ended while no later one had begun, and what it threw.
+    engine::Property<int> _lastEndedLoad;
+    std::exception_ptr _lastFailure;
 };
 
 } // namespace Pennick::Brindle::AppManagers
