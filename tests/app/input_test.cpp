@@ -132,5 +132,15 @@ TEST_F(JoystickTest, TheDebugTextShowsTheFingerAndTheStick) {
               "x: 575, y: 900\n x: 0.50,y: 0.00");
 }
 
+TEST_F(JoystickTest, AStickWithoutARadiusIsRefusedAtLoad) {
+    for (const char* radius : {"0", "-150"}) {
+        SCOPED_TRACE(radius);
+        OverrideScene(R"("MInput": {"MInput": {"maxMagnitude": )" + std::string(radius) + "}}");
+        Start();
+        ASSERT_TRUE(RunUntil([this] { return GetRuntime().IsQuitting(); }));
+        EXPECT_THAT(GetRuntime().Failure().value_or(""), testing::HasSubstr("\"maxMagnitude\""));
+    }
+}
+
 } // namespace
 } // namespace Pennick::Brindle::AppManagers

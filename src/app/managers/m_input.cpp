@@ -47,6 +47,13 @@ void MInput::Describe(engine::TypeBuilder<MInput>& type) {
         .RequiredField("inputDebug", &MInput::_inputDebug);
 }
 
+void MInput::Validate() {
+    // The stick's offset is divided by its radius.
+    if (!(_maxMagnitude > 0)) {
+        throw engine::FieldError("maxMagnitude", "must be above zero");
+    }
+}
+
 engine::Task<> MInput::ManagerInitialization() {
     const auto game = co_await Managers::ResolveAsync<MGame>();
     game->OnGameplayStarted.Subscribe([this] { IsEnabled = true; }).AddTo(LifetimeDisposables);

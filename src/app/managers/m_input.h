@@ -22,6 +22,8 @@ class MInput : public Manager<MInput> {
 
 public:
     static void Describe(engine::TypeBuilder<MInput>& type);
+    /// Refuses a joystick radius of zero or less.
+    void Validate() override;
 
     /// True from the start of the gameplay until the round is finished or abandoned.
     engine::Property<bool> IsEnabled;
@@ -69,7 +71,7 @@ private:
     DisplayOptions _display = DisplayOptions::ShowOnInput;
     /// Whether the base stays where the touch began, or is pulled along by the finger.
     bool _isStatic = false;
-    /// The stick's radius in screen pixels.
+    /// The stick's radius in screen pixels, above zero.
     float _maxMagnitude = 150;
 
     /// The graphics, on a canvas whose positions are screen pixels: the knob and the base.
