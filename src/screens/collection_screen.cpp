@@ -127,7 +127,7 @@ void CollectionScreen::FitViewport() {
 void CollectionScreen::UpdateBuyButton() {
     const int page = scroll->CurrentPage();
     const int price = _collection->GetPrice(page);
-    buyButton->GetSceneObject().SetActive(!_collection->GetLockedItems(page).empty());
+    buyButton->GetSceneObject().SetActive(!_collection->GetDrawableItems(page).empty());
     priceText->SetText(std::to_string(price));
     buyButton->SetInteractable(_data->Money.Value() >= price);
 }

@@ -342,6 +342,18 @@ TEST_F(PurchaseTest, TakesMoneyOnlyForASkin) {
     EXPECT_THROW(collection.GetPrice(2), std::out_of_range);
 }
 
+TEST_F(PurchaseTest, NoFailedDrawCostsMoney) {
+    // Together the weights are more than a draw can cover.
+    AddAsset("Configs/CollectionPage1", R"({"type": "CollectionConfig", "skinPrices": [100],
+        "skinItemConfigs": [{"weight": 1}, {"weight": 2147483647}, {"weight": 1}]})");
+    Boot();
+    Data().Money = 1000;
+    Get<MCollection>().BuyRandomSkinItem.Execute(0);
+    EXPECT_EQ(Data().Money.Value(), 1000);
+    EXPECT_THAT(Get<MCollection>().GetLockedItems(0), testing::SizeIs(2));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("positive total weight")));
+}
+
 TEST_F(PurchaseTest, OpensTheCollectionOnTheFirstAffordablePage) {
     Boot();
     Get<MCollection>().OpenIfAvailable.Execute();

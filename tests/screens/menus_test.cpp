@@ -179,6 +179,18 @@ TEST_F(CollectionScreenTest, EachPageHasItsOwnPrice) {
     EXPECT_THAT(Cells(), testing::AnyOf("U--S--", "U---S-", "U----S"));
 }
 
+TEST_F(CollectionScreenTest, TheBuyButtonGoesWithTheLastSkinThatCanBeDrawn) {
+    AddAsset("Configs/CollectionPage1", R"({"type": "CollectionConfig", "skinPrices": [100],
+        "skinItemConfigs": [{"weight": 1}, {"weight": 1}, {"weight": 0}]})");
+    const CollectionScreen& screen = BootAndOpen(1000);
+    EXPECT_TRUE(screen.buyButton->IsActiveAndEnabled());
+    Tap(*screen.buyButton);
+    RunFor(10);
+    EXPECT_EQ(Cells(), "US----");
+    EXPECT_FALSE(screen.buyButton->IsActiveAndEnabled());
+    EXPECT_EQ(Data().Money.Value(), 900);
+}
+
 TEST_F(CollectionScreenTest, ASelectionThatNamesNoSkinBecomesTheFirst) {
     SetSaved("SelectedSkinId", 99);
     BootAndOpen(0);

@@ -66,16 +66,22 @@ std::vector<MCollection::Item> MCollection::GetLockedItems(int pageNum) const {
     return locked;
 }
 
+std::vector<MCollection::Item> MCollection::GetDrawableItems(int pageNum) const {
+    std::vector<Item> drawable = GetLockedItems(pageNum);
+    std::erase_if(drawable, [](const Item& item) { return item->Weight() == 0; });
+    return drawable;
+}
+
 void MCollection::OnBuyRandomSkinItem(int pageNum) {
-    std::vector<Item> candidates = GetLockedItems(pageNum);
-    std::erase_if(candidates, [](const Item& item) { return item->Weight() == 0; });
+    const std::vector<Item> candidates = GetDrawableItems(pageNum);
     const int price = GetPrice(pageNum);
     if (candidates.empty() || _data->Money.Value() < price) {
         return;
     }
 
-    _data->Money = _data->Money.Value() - price;
+    // Drawn first, so that a draw that fails costs nothing.
     const Item item = Tarnwick::Common::Extensions::WeightExtension::GetRandomWeight(candidates);
+    _data->Money = _data->Money.Value() - price;
     item->SetIsUnlocked(true);
     // The reveal takes seconds, and the game may be killed meanwhile.
     _data->StoreUnlock(item->Id());

@@ -33,9 +33,11 @@ public:
     Item GetItem(int id) const;
     std::vector<Item> GetLockedItems() const;
     std::vector<Item> GetLockedItems(int pageNum) const;
+    /// The page's locked skins that a purchase can draw: those of a positive weight.
+    std::vector<Item> GetDrawableItems(int pageNum) const;
 
-    /// Buys one of that page's locked skins, drawn by weight, if the money suffices. The payment
-    /// and the unlock are stored together.
+    /// Buys one of that page's drawable skins, drawn by weight, if the money suffices. The skin is
+    /// drawn before the money is taken, and the payment and the unlock are stored together.
     engine::Command<int> BuyRandomSkinItem;
     /// Opens the collection on the first page that the player can afford, if any skin is locked.
     engine::Command<> OpenIfAvailable;
