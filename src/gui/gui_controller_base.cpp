@@ -1,5 +1,7 @@
 #include "gui/gui_controller_base.h"
 
+#include <utility>
+
 #include "engine/assets/fields.h"
 #include "engine/ui/canvas.h"
 
@@ -38,6 +40,19 @@ void GuiControllerBase::Hide(bool hidden) {
     }
     OnHide(hidden);
     HiddenStateChanged(hidden);
+}
+
+void GuiControllerBase::LetPointersThrough(bool through) {
+    if (!HasCanvasGroup() || through == _blockedPointers.has_value()) {
+        return;
+    }
+    engine::CanvasGroup& group = CanvasGroup();
+    if (through) {
+        _blockedPointers = group.BlocksRaycasts();
+        group.SetBlocksRaycasts(false);
+    } else {
+        group.SetBlocksRaycasts(*std::exchange(_blockedPointers, std::nullopt));
+    }
 }
 
 engine::Canvas* GuiControllerBase::OwnCanvas() const {

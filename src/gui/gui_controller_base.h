@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/reactive/event.h"
 #include "gui/display_mode.h"
 #include "gui/ui_canvas_group_base.h"
@@ -34,6 +36,11 @@ public:
     virtual bool InOwnCanvas() const { return IsDialog(_displayMode); }
     virtual void Close() = 0;
 
+    /// The manager lets pointers pass through the element, to whatever lies behind it, from the
+    /// moment its close starts until it is shown again: a tap meant for what replaces it never
+    /// reaches it. The show gives the group back the setting that it had.
+    void LetPointersThrough(bool through);
+
     engine::Event<bool> HiddenStateChanged;
     /// Raised when the open or the close animation has ended.
     engine::Event<> OnOpen;
@@ -52,6 +59,8 @@ private:
     bool _isHidden = false;
     DisplayMode _displayMode = DisplayMode::Persistent;
     engine::Ref<engine::Canvas> _canvas;
+    /// Whether the group blocked pointers before they were let through; empty while they are not.
+    std::optional<bool> _blockedPointers;
 };
 
 /// A canvas's flags for the texture coordinates 1, 2 and 3.

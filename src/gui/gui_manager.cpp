@@ -155,6 +155,7 @@ GuiControllerBase* GuiManager::Show(const engine::TypeInfo& type, DisplayMode mo
         return nullptr;
     }
     Controller& controller = *engine::Ref(engine::As<Controller>(object->GetComponent(type)));
+    controller.LetPointersThrough(false);
     controller.AnimateOpen();
     InitController(controller, mode);
     return &controller;
@@ -243,6 +244,8 @@ void GuiManager::AnimateAndDespawn(Controller& controller, std::function<void()>
             afterwards();
         }
     });
+    // It is on its way out; a tap is meant for what replaces it.
+    controller.LetPointersThrough(true);
     controller.AnimateClose();
 }
 

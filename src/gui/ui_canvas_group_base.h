@@ -16,6 +16,7 @@ public:
 
     /// Throws when the template names none.
     engine::CanvasGroup& CanvasGroup() const { return *_canvasGroup; }
+    bool HasCanvasGroup() const { return static_cast<bool>(_canvasGroup); }
     bool Visible() const;
     bool InTransition() const { return Visible() && CanvasGroup().Alpha() < 1; }
     virtual void SetVisible(bool value, bool affectRaycasts, bool hideCompletely);

@@ -1,4 +1,5 @@
 #include "engine/services/screen.h"
+#include "engine/ui/pointer.h"
 #include "gui/gui_popup_tweener.h"
 #include "gui_test.h"
 
@@ -109,6 +110,39 @@ TEST_F(GuiControllerTest, ClosingCutsAnOpenAnimationShort) {
         notice.Close();
         EXPECT_NEAR(SecondsUntil([&] { return UnderRoot().empty(); }), closeSeconds, 0.06f);
         Settle();
+    }
+}
+
+TEST_F(GuiControllerTest, FromTheStartOfItsCloseUntilItsNextShowTapsPassThrough) {
+    struct Case {
+        std::string fields, members, group;
+    };
+    for (const auto& [fields, members, group] : {
+             Case{R"("animationType": "None")", "", "{}"},
+             {R"("animationType": "Animator")", AnimatorMember, "{}"},
+             {R"("animationType": "GentleAnimation")", ClipPlayerChild, "{}"},
+             {R"("animationType": "CrossFade")", "", "{}"},
+             {R"("animationType": "PopupTweener", "popupTweener": ".")", PopupMembers, "{}"},
+             {R"("animationType": "CrossFade")", "", R"({"blocksRaycasts": false})"},
+         }) {
+        SCOPED_TRACE(fields + " " + group);
+        Start(R"({"rect": {"stretch": [0, 0, 0, 0]}, "Image": {}, "CanvasGroup": )" + group +
+              R"(, "Notice": {"CanvasGroup": ".", )" + fields + "}" +
+              (members.empty() ? "" : ", " + members) + "}");
+        const bool catches = group == "{}";
+        const auto hit = [] { return engine::Pointers::HitTest(engine::Screen::Size() / 2.0f); };
+
+        Notice& notice = *Gui().Show<Notice>(Mode::Screen);
+        EXPECT_EQ(hit() == &notice.GetSceneObject(), catches);
+        Settle();
+        notice.Close();
+        EXPECT_EQ(hit(), nullptr);
+        RunFrames();
+        EXPECT_EQ(hit(), nullptr);
+        Settle();
+
+        ASSERT_EQ(Gui().Show<Notice>(Mode::Screen), &notice);
+        EXPECT_EQ(hit() == &notice.GetSceneObject(), catches);
     }
 }
 
