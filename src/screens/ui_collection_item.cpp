@@ -24,7 +24,14 @@ engine::Task<> UICollectionItem::Init(int id, std::shared_ptr<engine::Sprite> pr
         .Subscribe([this](int selected) { selectedView->SetActive(selected == _id); })
         .AddTo(*this);
     IsUnlocked = data->SkinItemsData[id].IsUnlocked;
-    IsUnlocked.Subscribe([this](bool unlocked) { lockedView->SetActive(!unlocked); }).AddTo(*this);
+    IsUnlocked
+        .Subscribe([this](bool unlocked) {
+            lockedView->SetActive(!unlocked);
+            // A button that is switched off hears no pointer at all, so that a locked cell neither
+            // darkens nor gives the feedback of a click, whatever kind of button it is.
+            button->SetEnabled(unlocked);
+        })
+        .AddTo(*this);
     button->Clicks()
         .Where([this](engine::Unit) { return IsUnlocked.Value(); })
         .Subscribe(std::move(onClick))

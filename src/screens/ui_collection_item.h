@@ -18,7 +18,8 @@ class UICollectionItem : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<UICollectionItem>& type);
 
-    /// Once for a cell. `onClick` runs at every click while the skin is unlocked.
+    /// Once for a cell. `onClick` runs at every click while the skin is unlocked; while it is
+    /// locked, `button` is switched off and a tap does nothing.
     engine::Task<> Init(int id, std::shared_ptr<engine::Sprite> previewSprite,
                         std::function<void()> onClick);
     /// Unlocks the cell with its effect.

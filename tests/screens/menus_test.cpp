@@ -191,6 +191,20 @@ TEST_F(CollectionScreenTest, TheBuyButtonGoesWithTheLastSkinThatCanBeDrawn) {
     EXPECT_EQ(Data().Money.Value(), 900);
 }
 
+TEST_F(CollectionScreenTest, ALockedCellDoesNothingWhenTapped) {
+    BootAndOpen(0);
+    RecordedAudio().sounds.clear();
+    RecordedDevice().vibrations.clear();
+    Press(engine::ScreenCenter(*cells[1]->GetSceneObject().GetRectTransform()));
+    RunFor(0.2f);
+    EXPECT_FALSE(cells[1]->button->IsPressed()) << "it would be drawn darker";
+    Release();
+    RunFor(0.2f);
+    EXPECT_EQ(Cells(), "S-----");
+    EXPECT_THAT(RecordedAudio().sounds, IsEmpty());
+    EXPECT_THAT(RecordedDevice().vibrations, IsEmpty());
+}
+
 TEST_F(CollectionScreenTest, ASelectionThatNamesNoSkinBecomesTheFirst) {
     SetSaved("SelectedSkinId", 99);
     BootAndOpen(0);
