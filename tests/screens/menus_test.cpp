@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
+#include "engine/reactive/timers.h"
 #include "engine/services/application.h"
 #include "engine/ui/page_scroller.h"
 #include "engine/ui/text.h"
@@ -110,6 +112,25 @@ TEST_F(CollectionScreenTest, APurchaseIsRevealedStepByStepAndSelected) {
     const CollectionScreen& screen = BootAndOpen(750);
     EXPECT_EQ(Cells(), "S-----");
     EXPECT_EQ(screen.priceText->GetText(), "200");
+
+    // Each step lights a cell as the last one goes dark, so a cell lit twice in a row would stay
+    // lit, and two steps would be seen as one.
+    struct Step {
+        int cell;
+        double start;
+    };
+    std::vector<Step> steps;
+    std::vector<bool> wasLit(cells.size());
+    const engine::Subscription watch = engine::AfterEveryFrame().Subscribe([&] {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const bool isLit = cells[i]->searchBorder->Alpha() == 1;
+            if (isLit && !wasLit[i]) {
+                steps.push_back({cells[i]->Id(), engine::Time::Now()});
+            }
+            wasLit[i] = isLit;
+        }
+    });
+
     Tap(*cells[1]->button);
     Tap(*screen.buyButton);
     Tap(*screen.buyButton);
@@ -117,18 +138,19 @@ TEST_F(CollectionScreenTest, APurchaseIsRevealedStepByStepAndSelected) {
     EXPECT_EQ(Data().Money.Value(), 550);
     EXPECT_EQ(Cells(), "S-----");
 
-    std::vector<int> lit;
-    ASSERT_TRUE(RunUntil([&] {
-        for (const UICollectionItem* cell : cells) {
-            if (cell->searchBorder->Alpha() == 1 && (lit.empty() || lit.back() != cell->Id())) {
-                lit.push_back(cell->Id());
-            }
-        }
-        return Cells() != "S-----";
-    }));
-    EXPECT_GE(lit.size(), 10u);
-    EXPECT_THAT(lit, testing::Each(testing::AnyOf(1, 2)));
+    ASSERT_TRUE(RunUntil([&] { return Cells() != "S-----"; }));
+    const double revealed = engine::Time::Now();
+    watch.Dispose();
     EXPECT_THAT(Cells(), testing::AnyOf("US----", "U-S---"));
+    // Two locked cells make 2 + 10 steps, whose lengths follow the curve.
+    ASSERT_EQ(steps.size(), 12u);
+    for (std::size_t n = 0; n < steps.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_THAT(steps[n].cell, testing::AnyOf(1, 2));
+        const double end = n + 1 < steps.size() ? steps[n + 1].start : revealed;
+        const float seconds = screen.winAnimationSpeedCurve.Evaluate(n / 12.0f) / 5;
+        EXPECT_NEAR(end - steps[n].start, seconds, FrameSeconds * 1.01);
+    }
 
     // The page's last skin leaves nothing to guess.
     EXPECT_EQ(screen.priceText->GetText(), "500");
