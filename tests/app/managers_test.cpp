@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -180,6 +181,45 @@ TEST_F(CameraManagerTest, KeepsTheStartForWhicheverCameraIsCurrent) {
     RunFrames();
     EXPECT_EQ(manager.CamT().Position(), engine::Vec3(1, 2, 3));
     EXPECT_FALSE(first);
+}
+
+using MissingReferenceTest = CameraManagerTest;
+
+TEST_F(MissingReferenceTest, AManagerSaysWhatItLacksAndDoesNotRegister) {
+    struct Case {
+        std::string manager;
+        std::function<bool()> isRegistered;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {R"("MSound": {})",
+         [] { return bool(Managers::Resolve<MSound>()); },
+         {"<b>[MSound]:</b> [SoundManager]: SoundConfig is not stated",
+          "<b>[MSound]:</b> [SoundManager]: MusicSource is not stated",
+          "<b>[MSound]:</b> [SoundManager]: SoundSource is not stated",
+          "<b>[MSound]:</b> [SoundManager]: Couldn't initialize due to errors"}},
+        {R"("MSound": {"soundsConfig": "Configs/SoundsConfig", "musicSource": "music"},
+            "children": [{"id": "music", "AudioSource": {}}])",
+         [] { return bool(Managers::Resolve<MSound>()); },
+         {"<b>[MSound]:</b> [SoundManager]: SoundSource is not stated",
+          "<b>[MSound]:</b> [SoundManager]: Couldn't initialize due to errors"}},
+        {R"("MVibrations": {})",
+         [] { return bool(Managers::Resolve<MVibrations>()); },
+         {"<b>[MVibrations]:</b> [Vibrations] VibrationsConfig is not stated",
+          "<b>[MVibrations]:</b> [Vibrations] Couldn't initialize due to errors"}},
+        {R"("MCamera": {})",
+         [] { return bool(Managers::Resolve<MCamera>()); },
+         {"<b>[MCamera]:</b> [CameraManager]: Main camera is not stated"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.manager);
+        NewRun();
+        game::RegisterTypes(Types());
+        Place("{" + c.manager + "}");
+        RunFor(31);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(c.errors));
+        EXPECT_FALSE(c.isRegistered());
+    }
 }
 
 using FeedbackTest = GameTest;
