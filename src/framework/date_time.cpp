@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <stdexcept>
+#include <string>
 
 namespace Tarnwick::Common {
 namespace {
@@ -46,12 +48,16 @@ DateTime DateTime::Now() {
 DateTime DateTime::FromBinary(std::int64_t packed) {
     const auto kind = static_cast<Kind>(static_cast<std::uint64_t>(packed) >> KindShift);
     const std::int64_t ticks = packed & (TickRange - 1);
-    if (!IsLocal(kind)) {
-        return {ticks, kind};
+    DateTime time{ticks, kind};
+    if (IsLocal(kind)) {
+        // East of the prime meridian the earliest local times lie before the first universal tick.
+        const bool hasWrapped = ticks > TickRange - TicksPerDay;
+        time = DateTime{hasWrapped ? ticks - TickRange : ticks, Kind::Universal}.ToLocalTime();
     }
-    // East of the prime meridian the earliest local times lie before the first universal tick.
-    const bool hasWrapped = ticks > TickRange - TicksPerDay;
-    return DateTime{hasWrapped ? ticks - TickRange : ticks, Kind::Universal}.ToLocalTime();
+    if (time.ticks < 0 || time.ticks > MaxTicks) {
+        throw std::out_of_range(std::to_string(packed) + " is no date-time of the calendar");
+    }
+    return time;
 }
 
 std::int64_t DateTime::ToBinary() const {

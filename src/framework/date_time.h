@@ -20,7 +20,11 @@ struct DateTime {
 
     /// In local time.
     static DateTime Now();
+    /// The last tick of the year 9999.
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
+
     /// Unpacks ToBinary's number; a local time comes back in the device's present time zone.
+    /// Throws std::out_of_range for a time before the year 1 or after the year 9999.
     static DateTime FromBinary(std::int64_t packed);
 
     /// The kind in the top two bits and the ticks below; a local time as the same instant's

@@ -1,6 +1,8 @@
 #include <functional>
+#include <map>
 #include <set>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/managers/m_camera.h"
@@ -91,6 +93,56 @@ TEST_F(SavedDataTest, StartsFromDamagedValuesAndLeavesTheOthersAlone) {
         const auto errors = TakeErrors();
         EXPECT_EQ(errors.size(), c.errors);
         EXPECT_THAT(errors, testing::Each(HasSubstr("couldn't get correct data")));
+    }
+}
+
+TEST_F(SavedDataTest, AnyOneDamagedEntryCostsOnlyItself) {
+    const std::map<std::string, std::string> saved = {
+        {"Level", "7"},
+        {"Money", "900"},
+        {"BossDamage", "12"},
+        {"SelectedSkinId", "2"},
+        {"SoundEnabled", "0"},
+        {"SkinItemsData", R"("[{\"IsUnlocked\":true},{},{\"IsUnlocked\":true}]")"}};
+    const auto values = [this] {
+        return std::map<std::string, std::string>{
+            {"Level", std::to_string(Data().Level.Value())},
+            {"Money", std::to_string(Data().Money.Value())},
+            {"BossDamage", std::to_string(Data().BossDamage.Value())},
+            {"SelectedSkinId", std::to_string(Data().SelectedSkinId.Value())},
+            {"SoundEnabled", Data().SoundEnabled.Value() ? "1" : "0"},
+            {"SkinItemsData", Unlocks()}};
+    };
+    const std::map<std::string, std::string> defaults = {
+        {"Level", "0"},          {"Money", "0"},        {"BossDamage", "0"},
+        {"SelectedSkinId", "0"}, {"SoundEnabled", "1"}, {"SkinItemsData", "100000"}};
+
+    // A boss in the menu would take the damage that it can.
+    SetLoadLevelInMenu(false);
+    for (const auto& [damagedKey, ignored] : saved) {
+        for (const std::string damage :
+             {"true", "null", "[1]", R"({"a": 1})", "1e60", "7.5", "9x00", R"("nine")", R"("9)"}) {
+            SCOPED_TRACE(damagedKey + " holds " + damage);
+            std::string file = "{\n";
+            for (const auto& [key, value] : saved) {
+                file += fmt::format("  \"{}\": {},\n", key, key == damagedKey ? damage : value);
+            }
+            EndRun();
+            SaveFolder().Write("save.json", file + "  \"GamesPlayed\": 3\n}\n");
+            Boot();
+            TakeErrors();
+
+            auto expected = values();
+            expected["Level"] = "7";
+            expected["Money"] = "900";
+            expected["BossDamage"] = "12";
+            expected["SelectedSkinId"] = "2";
+            expected["SoundEnabled"] = "0";
+            expected["SkinItemsData"] = "101000";
+            expected[damagedKey] = defaults.at(damagedKey);
+            EXPECT_EQ(values(), expected);
+            EXPECT_EQ(Data().GamesPlayed.Value(), 3);
+        }
     }
 }
 

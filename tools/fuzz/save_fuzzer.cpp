@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <memory>
 
+#include <fmt/core.h>
+
 #include "app/gui_contract.h"
+#include "app/managers/m_data.h"
 #include "app/managers/m_game.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -60,12 +64,31 @@ void RunUntilOpen(engine::Runtime& runtime) {
     Found(screen.Name() + " does not open. " + runtime.Failure().value_or(""));
 }
 
-/// Whatever the save holds, the game gets to its lobby without an exception. A round is then
-/// declared won, so that the saved numbers are also counted on from.
+/// The game starts with each of these numbers that the save holds as an integer.
+void ExpectKept(const engine::StoredValues& saved) {
+    const auto& data = *Managers::Resolve<AppManagers::MData>();
+    for (const auto& [key, property] : {std::pair{"Level", &data.Level},
+                                        {"Money", &data.Money},
+                                        {"BossDamage", &data.BossDamage}}) {
+        const auto entry = saved.find(key);
+        const int* number = entry != saved.end() ? std::get_if<int>(&entry->second) : nullptr;
+        const int expected = number == nullptr             ? 0
+                             : key == std::string("Level") ? std::max(*number, 0)
+                                                           : *number;
+        if (number != nullptr && property->Value() != expected) {
+            Found(fmt::format("the saved {} {} starts as {}", key, *number, property->Value()));
+        }
+    }
+}
+
+/// Whatever the save holds, the game gets to its lobby without an exception, with every number
+/// that could be read. A round is then declared won, so that the saved numbers are also counted on
+/// from.
 void StartFrom(std::string save) {
     const auto disk = std::make_shared<DiskWithSave>(std::move(save));
-    // Every file that is set aside gives the same start as "{}", and a start is slow.
-    if (!engine::SaveFile(*disk, Folder).Read().complaint.empty()) {
+    // A file of which nothing can be read gives the same start as "{}", and a start is slow.
+    const engine::SaveFile::Contents saved = engine::SaveFile(*disk, Folder).Read();
+    if (saved.values.empty() && !saved.complaints.empty()) {
         return;
     }
     engine::Runtime runtime({std::make_shared<ShippedAssets>(), Folder});
@@ -77,6 +100,7 @@ void StartFrom(std::string save) {
     });
     game::Start(runtime);
     RunUntilOpen<Gui::LobbyScreen>(runtime);
+    ExpectKept(saved.values);
 
     const auto game = Managers::Resolve<AppManagers::MGame>();
     game->LaunchRound();

@@ -1,8 +1,14 @@
 #include "engine/services/key_value_store.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <type_traits>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -24,6 +30,56 @@ void TellPlayer(const std::string& sentence) {
     }
 }
 
+/// The value as a `T`, when it reads exactly as one.
+template <class T, class Held>
+std::optional<T> Exactly(const Held& value) {
+    if constexpr (std::is_same_v<T, Held>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, int> && std::is_same_v<Held, float>) {
+        // Every float of this range converts to an int without overflow.
+        constexpr float Bound = 2'147'483'648.0f;
+        if (value >= -Bound && value < Bound && std::trunc(value) == value) {
+            return static_cast<int>(value);
+        }
+    } else if constexpr (std::is_same_v<T, float> && std::is_same_v<Held, int>) {
+        if (static_cast<double>(static_cast<float>(value)) == static_cast<double>(value)) {
+            return static_cast<float>(value);
+        }
+    } else if constexpr (!std::is_same_v<T, std::string> && std::is_same_v<Held, std::string>) {
+        T number{};
+        const char* const end = value.data() + value.size();
+        const auto [rest, error] = std::from_chars(value.data(), end, number);
+        if (error == std::errc() && rest == end && std::isfinite(static_cast<double>(number))) {
+            return number;
+        }
+    }
+    return std::nullopt;
+}
+
+template <class T>
+constexpr const char* KindOf() {
+    if constexpr (std::is_same_v<T, int>) {
+        return "an integer";
+    } else if constexpr (std::is_same_v<T, float>) {
+        return "a float";
+    } else {
+        return "a text";
+    }
+}
+
+std::string Described(const StoredValue& value) {
+    constexpr std::size_t LongestQuote = 40;
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return text->size() <= LongestQuote
+                   ? fmt::format("the text {:?}", *text)
+                   : fmt::format("the text {:?}...", text->substr(0, LongestQuote));
+    }
+    if (const int* number = std::get_if<int>(&value)) {
+        return fmt::format("the integer {}", *number);
+    }
+    return fmt::format("the float {}", std::get<float>(value));
+}
+
 } // namespace
 
 KeyValueStore::KeyValueStore() {
@@ -35,8 +91,8 @@ KeyValueStore::KeyValueStore() {
 
     SaveFile file(*disk, runtime.Settings().saveFolder);
     SaveFile::Contents contents = file.Read();
-    if (!contents.complaint.empty()) {
-        TellPlayer(contents.complaint);
+    for (const std::string& complaint : contents.complaints) {
+        TellPlayer(complaint);
     }
     _values = std::move(contents.values);
     _failing = file.IsBlocked();
@@ -58,22 +114,50 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 }
 
 template <class T>
-T KeyValueStore::Get(std::string_view key, T fallback) const {
+T KeyValueStore::Get(std::string_view key, T fallback) {
     const auto entry = _values.find(key);
-    const T* value = entry != _values.end() ? std::get_if<T>(&entry->second) : nullptr;
-    return value != nullptr ? *value : fallback;
+    if (entry == _values.end()) {
+        return fallback;
+    }
+    if (const auto value =
+            std::visit([](const auto& held) { return Exactly<T>(held); }, entry->second)) {
+        return *value;
+    }
+    Refuse(key, fmt::format("holds {}, which is not {}", Described(entry->second), KindOf<T>()));
+    return fallback;
 }
 
-int KeyValueStore::GetInt(std::string_view key, int fallback) const {
+int KeyValueStore::GetInt(std::string_view key, int fallback) {
     return Get(key, fallback);
 }
 
-float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
+float KeyValueStore::GetFloat(std::string_view key, float fallback) {
     return Get(key, fallback);
 }
 
-std::string KeyValueStore::GetString(std::string_view key, std::string fallback) const {
+std::string KeyValueStore::GetString(std::string_view key, std::string fallback) {
     return Get(key, std::move(fallback));
+}
+
+void KeyValueStore::Refuse(std::string_view key, std::string_view why) {
+    if (!_refused.emplace(key).second) {
+        return;
+    }
+    std::string kept;
+    if (_writer) {
+        if (_writer->IsWriting()) {
+            FinishWrite();
+        }
+        try {
+            if (const auto copy = _writer->File().KeepAside()) {
+                kept = "; the file as it was is kept as " + *copy;
+            }
+        } catch (const std::system_error&) {
+            kept = "; nothing is saved until the file as it was can be kept aside";
+            _failing = true;
+        }
+    }
+    TellPlayer(fmt::format("The saved {:?} {}, so it is not used{}.", key, why, kept));
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,10 +32,18 @@ public:
     bool HasKey(std::string_view key) const;
     const StoredValues& Values() const { return _values; }
 
-    /// `fallback` when the key is missing or holds another kind of value.
-    int GetInt(std::string_view key, int fallback = 0) const;
-    float GetFloat(std::string_view key, float fallback = 0) const;
-    std::string GetString(std::string_view key, std::string fallback = {}) const;
+    /// A value of another kind is taken when it reads exactly as the wanted one: a whole float as
+    /// an integer, an integer that a float holds exactly as a float, and a text that is just such a
+    /// number as either. `fallback` when the key is missing; also, after a Refuse, when the value
+    /// does not read so.
+    int GetInt(std::string_view key, int fallback = 0);
+    float GetFloat(std::string_view key, float fallback = 0);
+    std::string GetString(std::string_view key, std::string fallback = {});
+
+    /// For a value that its reader cannot use, and for which it takes a default: says so once,
+    /// naming the key and `why` ("holds 7.5, which is not an integer"), and keeps the file as it
+    /// was at the start of the run aside, so that the value outlives the default that replaces it.
+    void Refuse(std::string_view key, std::string_view why);
 
     void SetInt(std::string_view key, int value);
     /// Throws std::invalid_argument for a value that is not finite.
@@ -49,7 +58,7 @@ public:
 
 private:
     template <class T>
-    T Get(std::string_view key, T fallback) const;
+    T Get(std::string_view key, T fallback);
     void Set(std::string_view key, StoredValue value);
     void WriteBehind();
     void BeginWrite();
@@ -61,6 +70,8 @@ private:
     /// Whether there are values that are neither on the disk nor on their way to it.
     bool _changed = false;
     bool _failing = false;
+    /// The keys that Refuse has spoken of.
+    std::set<std::string, std::less<>> _refused;
     double _nextWriteTime = 0;
     SubscriptionGroup _subscriptions;
 };

@@ -1,11 +1,12 @@
 #include "engine/services/save_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <system_error>
+#include <variant>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/services/disk.h"
@@ -15,33 +16,169 @@ namespace {
 
 using Json = nlohmann::json;
 
-StoredValue Decode(const Json& value) {
-    if (value.is_string()) {
-        return value.get<std::string>();
-    }
-    if (value.is_number()) {
-        const auto number = value.get<double>();
-        if (value.is_number_float() && std::abs(number) <= std::numeric_limits<float>::max()) {
-            return static_cast<float>(number);
-        }
-        if (number >= std::numeric_limits<int>::min() &&
-            number <= std::numeric_limits<int>::max()) {
-            return static_cast<int>(number);
-        }
-    }
-    throw std::runtime_error("it holds something other than integers, floats and texts");
+/// Beyond these, one sentence counts the rest, so that a file of garbage is not read out.
+constexpr std::size_t MostSentences = 5;
+/// Of a damaged entry's text, in bytes.
+constexpr std::size_t LongestQuote = 40;
+
+/// An entry that is left out: its key, or else where it is, and why.
+struct Damage {
+    std::string where;
+    std::string why;
+};
+
+struct Parsed {
+    StoredValues values;
+    std::vector<Damage> damage;
+    /// False when nothing in the file could be read.
+    bool readable = true;
+};
+
+std::string Quote(std::string_view text) {
+    return text.size() <= LongestQuote ? fmt::format("{:?}", text)
+                                       : fmt::format("{:?}...", text.substr(0, LongestQuote));
 }
 
-StoredValues Parse(const std::string& text) {
+/// The value as the store holds it, or why it cannot be held.
+std::variant<StoredValue, std::string> Decode(const Json& value) {
+    using Int = std::numeric_limits<int>;
+    switch (value.type()) {
+        case Json::value_t::string:
+            return StoredValue(value.get<std::string>());
+        case Json::value_t::number_unsigned:
+            if (value.get<std::uint64_t>() <= Int::max()) {
+                return StoredValue(static_cast<int>(value.get<std::uint64_t>()));
+            }
+            return fmt::format("{} is beyond the range of an integer", value.dump());
+        case Json::value_t::number_integer:
+            if (value.get<std::int64_t>() >= Int::min() &&
+                value.get<std::int64_t>() <= Int::max()) {
+                return StoredValue(static_cast<int>(value.get<std::int64_t>()));
+            }
+            return fmt::format("{} is beyond the range of an integer", value.dump());
+        case Json::value_t::number_float:
+            if (std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
+                return StoredValue(static_cast<float>(value.get<double>()));
+            }
+            return fmt::format("{} is beyond the range of a float", value.dump());
+        default:
+            return fmt::format("it holds {}, and only integers, floats and texts are kept",
+                               value.is_boolean() ? value.dump()
+                               : value.is_null()  ? "null"
+                               : value.is_array() ? "a list"
+                                                  : "an object");
+    }
+}
+
+void Take(Parsed& parsed, const std::string& key, const Json& value) {
+    auto decoded = Decode(value);
+    if (auto* held = std::get_if<StoredValue>(&decoded)) {
+        parsed.values.insert_or_assign(key, std::move(*held));
+    } else {
+        parsed.values.erase(key);
+        parsed.damage.push_back({Quote(key), std::move(std::get<std::string>(decoded))});
+    }
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view Space = " \t\r\n";
+    const auto first = text.find_first_not_of(Space);
+    return first == std::string_view::npos
+               ? text.substr(text.size())
+               : text.substr(first, text.find_last_not_of(Space) - first + 1);
+}
+
+/// The key that a damaged entry begins with, if it can be read.
+std::optional<std::string> LeadingKey(std::string_view entry) {
+    bool escaped = false;
+    for (std::size_t i = 1; entry.starts_with('"') && i < entry.size(); ++i) {
+        if (entry[i] == '"' && !escaped) {
+            const Json key = Json::parse(entry.substr(0, i + 1), nullptr, false);
+            return key.is_string() ? std::optional(key.get<std::string>()) : std::nullopt;
+        }
+        escaped = !escaped && entry[i] == '\\';
+    }
+    return std::nullopt;
+}
+
+/// Reads the entries of a damaged file one by one. An entry ends at a comma outside texts and
+/// brackets, and always at the end of its line: the store writes one entry to a line, so damage
+/// in one of them, an unfinished text or list included, reaches no further.
+void Salvage(std::string_view whole, Parsed& parsed) {
+    std::string_view text = Trimmed(whole);
+    if (text.starts_with('{')) {
+        text.remove_prefix(1);
+    }
+    if (text.ends_with('}')) {
+        text.remove_suffix(1);
+    }
+
+    int line = 1 + static_cast<int>(std::count(whole.data(), text.data(), '\n'));
+    const auto readEntry = [&](std::string_view entry, int entryLine) {
+        entry = Trimmed(entry);
+        if (entry.empty()) {
+            return;
+        }
+        const Json member = Json::parse(fmt::format("{{{}}}", entry), nullptr, false);
+        if (member.is_object()) {
+            for (const auto& [key, value] : member.items()) {
+                Take(parsed, key, value);
+            }
+        } else if (const auto key = LeadingKey(entry)) {
+            parsed.values.erase(*key);
+            const auto colon = entry.find(':', key->size() + 2);
+            const auto value = colon == std::string_view::npos ? entry : entry.substr(colon + 1);
+            parsed.damage.push_back(
+                {Quote(*key), fmt::format("its text {} cannot be read", Quote(Trimmed(value)))});
+        } else {
+            parsed.damage.push_back({fmt::format("line {}", entryLine),
+                                     fmt::format("its text {} cannot be read", Quote(entry))});
+        }
+    };
+
+    bool inText = false;
+    bool escaped = false;
+    int depth = 0;
+    std::size_t start = 0;
+    int startLine = line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool endsEntry = c == '\n' || (!inText && depth == 0 && c == ',');
+        if (endsEntry) {
+            readEntry(text.substr(start, i - start), startLine);
+            start = i + 1;
+            line += c == '\n' ? 1 : 0;
+            startLine = line;
+            inText = escaped = false;
+            depth = c == '\n' ? 0 : depth;
+        } else if (inText) {
+            inText = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    readEntry(text.substr(start), startLine);
+}
+
+Parsed Parse(const std::string& text) {
+    Parsed parsed;
     const Json document = Json::parse(text, nullptr, false);
-    if (!document.is_object()) {
-        throw std::runtime_error("it is not a JSON object");
+    if (document.is_object()) {
+        for (const auto& [key, value] : document.items()) {
+            Take(parsed, key, value);
+        }
+    } else if (document.is_discarded()) {
+        Salvage(text, parsed);
+        parsed.readable = !parsed.values.empty();
+    } else {
+        parsed.readable = false;
     }
-    StoredValues values;
-    for (const auto& [key, value] : document.items()) {
-        values.emplace(key, Decode(value));
-    }
-    return values;
+    return parsed;
 }
 
 std::string Print(const StoredValues& values) {
@@ -58,48 +195,99 @@ SaveFile::SaveFile(Disk& disk, std::string folder)
     : _disk(disk), _folder(std::move(folder)), _path(_folder + "/save.json") {}
 
 SaveFile::Contents SaveFile::Read() {
-    std::string problem;
+    Parsed parsed;
+    std::string problem = "it is not a JSON object";
     try {
-        const auto text = _disk.Read(_path);
-        return {text ? Parse(*text) : StoredValues()};
-    } catch (const std::runtime_error& error) {
-        problem = fmt::format("{} could not be read ({}), so the game starts afresh", _path,
-                              error.what());
+        _original = _disk.Read(_path);
+        if (!_original) {
+            return {};
+        }
+        parsed = Parse(*_original);
+        if (parsed.readable && parsed.damage.empty()) {
+            return {std::move(parsed.values)};
+        }
+    } catch (const std::system_error& error) {
+        _original.reset();
+        _unreadable = true;
+        parsed.readable = false;
+        problem = error.what();
     }
 
-    _blocked = true;
+    _copyOwed = true;
+    std::string kept;
     try {
-        return {{}, fmt::format("{}; the file is kept as {}.", problem, SetAside())};
+        const auto copy = KeepAside();
+        kept = copy ? "the file as it was is kept as " + *copy : "the file is gone";
     } catch (const std::system_error&) {
-        return {{}, problem + "; nothing is saved until the file can be moved aside."};
+        kept = "nothing is saved until the file as it was can be kept aside";
     }
+
+    Contents contents{std::move(parsed.values)};
+    if (!parsed.readable) {
+        contents.values.clear();
+        contents.complaints.push_back(fmt::format(
+            "{} could not be read ({}), so the game starts afresh; {}.", _path, problem, kept));
+        return contents;
+    }
+    for (const Damage& damage : parsed.damage) {
+        if (contents.complaints.size() == MostSentences) {
+            contents.complaints.push_back(fmt::format("{}: {} more entries are left out as well.",
+                                                      _path, parsed.damage.size() - MostSentences));
+            break;
+        }
+        contents.complaints.push_back(
+            fmt::format("{}: {} is left out, as {}; {}.", _path, damage.where, damage.why, kept));
+    }
+    return contents;
+}
+
+std::optional<std::string> SaveFile::KeepAside() {
+    if (_keptAs) {
+        return _keptAs;
+    }
+    if (_original) {
+        const std::string path = CopyPath(&*_original);
+        if (!_disk.Size(path)) {
+            Replace(path, *_original);
+        }
+        _keptAs = path;
+    } else if (_unreadable && _disk.Size(_path)) {
+        // What cannot be read cannot be copied, but it can still be moved.
+        const std::string path = CopyPath(nullptr);
+        _disk.Rename(_path, path);
+        _disk.SyncFolder(_folder);
+        _keptAs = path;
+    }
+    _copyOwed = false;
+    return _keptAs;
 }
 
 void SaveFile::Write(const StoredValues& values) {
-    if (_blocked && _disk.Size(_path)) {
-        SetAside();
+    if (_copyOwed) {
+        KeepAside();
     }
-    _blocked = false;
-
-    const std::string draftPath = _path + ".tmp";
-    _disk.MakeFolder(_folder);
-    const auto draft = _disk.Create(draftPath);
-    draft->Write(Print(values));
-    draft->Sync();
-    draft->Close();
-    _disk.Rename(draftPath, _path);
-    _disk.SyncFolder(_folder);
+    Replace(_path, Print(values));
 }
 
-std::string SaveFile::SetAside() {
+std::string SaveFile::CopyPath(const std::string* bytes) {
     for (int number = 1;; ++number) {
         std::string path = fmt::format("{}/save.unreadable-{}.json", _folder, number);
-        if (!_disk.Size(path)) {
-            _disk.Rename(_path, path);
-            _blocked = false;
+        const auto size = _disk.Size(path);
+        if (!size || (bytes != nullptr && *size == bytes->size() && _disk.Read(path) == *bytes)) {
             return path;
         }
     }
+}
+
+void SaveFile::Replace(const std::string& path, const std::string& bytes) {
+    const std::string draftPath = _path + ".tmp";
+    _disk.MakeFolder(_folder);
+    const auto draft = _disk.Create(draftPath);
+    draft->Write(bytes);
+    draft->Sync();
+    draft->Close();
+    _disk.Rename(draftPath, path);
+    _disk.SyncFolder(_folder);
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/services/key_value_store.h"
 
@@ -12,31 +14,48 @@ class Disk;
 class SaveFile {
 public:
     struct Contents {
+        /// Every entry that could be read and held.
         StoredValues values;
-        /// A sentence for the player when there was a file but it could not be read.
-        std::string complaint;
+        /// Sentences for the player: one for each entry that is left out, or one for a file that
+        /// could not be read at all.
+        std::vector<std::string> complaints;
     };
 
     SaveFile(Disk& disk, std::string folder);
 
-    /// A file that cannot be read is set aside under another name, and gives no values.
+    /// Takes each entry that is an integer, a float or a text, and leaves out the others alone.
+    /// Where something is left out, the file as it was is kept aside first (KeepAside).
     Contents Read();
+
+    /// Keeps the file as Read found it under save.unreadable-N.json, once, so that nothing that it
+    /// held is lost when it is replaced. Returns the path of that copy; nothing where Read found
+    /// no file. Throws std::system_error; Write then fails until a copy has been made.
+    std::optional<std::string> KeepAside();
 
     /// Replaces the file in one step that survives a power cut. When it throws std::system_error,
     /// the file is the old one or the new one.
     void Write(const StoredValues& values);
 
-    /// Whether an unreadable file could not be moved. Write fails for as long as that lasts.
-    bool IsBlocked() const { return _blocked; }
+    /// Whether a copy of the file as it was is owed, and so Write fails.
+    bool IsBlocked() const { return _copyOwed; }
 
 private:
-    /// Returns the file's new path.
-    std::string SetAside();
+    /// The first save.unreadable-N.json that holds these bytes or is free; the first free one for
+    /// null.
+    std::string CopyPath(const std::string* bytes);
+    /// Writes a whole file in place of `path`, in steps that survive a power cut.
+    void Replace(const std::string& path, const std::string& bytes);
 
     Disk& _disk;
     std::string _folder;
     std::string _path;
-    bool _blocked = false;
+    /// The bytes of the file as Read found it; nothing where there was none, or where it could
+    /// not even be read, and so has to be moved aside whole.
+    std::optional<std::string> _original;
+    bool _unreadable = false;
+    bool _copyOwed = false;
+    /// Where the file as it was has been kept.
+    std::optional<std::string> _keptAs;
 };
 
 } // namespace engine

@@ -22,6 +22,9 @@ public:
     /// Waits for the write. Returns why it failed, or nothing.
     std::optional<std::string> Finish();
 
+    /// Only while there is no write.
+    SaveFile& File() { return _file; }
+
 private:
     SaveFile _file;
     /// Last, because its destructor waits for the thread that uses the file.

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/services/key_value_store.h"
 
@@ -54,15 +54,30 @@ DateTime DataManagerBase::GetDateTimeFromPrefs(std::string_view prefKey, DateTim
     std::int64_t packed = 0;
     const char* const end = text.data() + text.size();
     if (const auto [rest, error] = std::from_chars(text.data(), end, packed);
-        error != std::errc() || rest != end) {
-        throw std::invalid_argument(fmt::format("\"{}\" is not a stored date-time", text));
+        error == std::errc() && rest == end) {
+        try {
+            return DateTime::FromBinary(packed);
+        } catch (const std::out_of_range&) {
+            // Damaged too: a tick count beyond the calendar.
+        }
     }
-    return DateTime::FromBinary(packed);
+    engine::Log::Error(fmt::format(
+        "[DataManager]: couldn't get correct data for date-time from key \"{}\"", prefKey));
+    RefuseText(prefKey, text, "a date-time");
+    return noKeyValue;
 }
 
 void DataManagerBase::ReportBadData(std::string_view prefKey) {
     engine::Log::Error(fmt::format(
         "[DataManager]: couldn't get correct data for serializable from key \"{}\"", prefKey));
+}
+
+void DataManagerBase::RefuseText(std::string_view prefKey, std::string_view text,
+                                 std::string_view kind) {
+    constexpr std::size_t LongestQuote = 40;
+    Store().Refuse(
+        prefKey, fmt::format("holds the text {:?}{}, which is not {}", text.substr(0, LongestQuote),
+                             text.size() > LongestQuote ? "..." : "", kind));
 }
 
 void DataManagerBase::SetIntToPrefs(std::string_view prefKey, int value) {

@@ -28,21 +28,26 @@ protected:
     static float GetFloatFromPrefs(std::string_view prefKey, float noKeyValue);
     static bool GetBoolFromPrefs(std::string_view prefKey, bool noKeyValue);
     static std::string GetStringFromPrefs(std::string_view prefKey, std::string noKeyResult);
-    /// Throws std::invalid_argument for a text that is not a whole number.
+    /// A text that is not a date-time of the calendar logs an error and gives `noKeyValue` too.
     static DateTime GetDateTimeFromPrefs(std::string_view prefKey, DateTime noKeyValue);
 
-    /// An empty or null text logs an error and gives `noKeyResult` too. Throws engine::AssetError
-    /// for a text that is not a `Value`.
+    /// An empty or null text, or one that is not a `Value`, logs an error and gives `noKeyResult`
+    /// too.
     template <class Value>
     static Value GetSerializedFromPrefs(std::string_view prefKey, Value noKeyResult) {
         if (!HasKey(prefKey)) {
             return noKeyResult;
         }
         const std::string text = GetStringFromPrefs(prefKey, "");
-        if (auto value = text.empty() ? std::nullopt : engine::FromJson<Value>(text)) {
-            return std::move(*value);
+        try {
+            if (auto value = text.empty() ? std::nullopt : engine::FromJson<Value>(text)) {
+                return std::move(*value);
+            }
+        } catch (const engine::AssetError&) {
+            // As for an empty text: the default, and the stored one is kept for whoever mends it.
         }
         ReportBadData(prefKey);
+        RefuseText(prefKey, text, "JSON of the wanted kind");
         return noKeyResult;
     }
 
@@ -74,6 +79,8 @@ protected:
 
 private:
     static bool HasKey(std::string_view prefKey);
+    /// Has the store say that `text` is no use under `prefKey`, and keep the stored one aside.
+    static void RefuseText(std::string_view prefKey, std::string_view text, std::string_view kind);
 
     template <class Value>
     void Bind(engine::Property<Value>& property, Value stored, std::string_view prefKey,

@@ -1,5 +1,6 @@
 #include "engine/services/key_value_store.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <latch>
@@ -16,6 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 /// The real disk, with a hook that runs before each step of a save and may throw.
 class WatchedDisk : public backends::PosixDisk {
@@ -117,7 +119,7 @@ TEST_F(KeyValueStoreTest, ValuesAndTheirKindsSurviveARun) {
     EXPECT_EQ(Store().GetFloat("whole"), 3);
     EXPECT_EQ(Store().GetFloat("tenth"), 0.1f);
     EXPECT_EQ(Store().GetString("text"), text);
-    EXPECT_EQ(Store().GetInt("whole", -1), -1);
+    EXPECT_EQ(Store().GetInt("whole", -1), 3);
     EXPECT_EQ(Store().GetString("missing", "none"), "none");
 
     Store().DeleteAll();
@@ -220,19 +222,14 @@ TEST_F(KeyValueStoreTest, WithAnUnwritableFolderTheGamePlaysOnAndSaysSoOnce) {
                 testing::MatchesRegex("Progress could not be saved [^\n]*\n"));
 }
 
-TEST_F(KeyValueStoreTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
-    const std::vector<std::string> files = {"",
-                                            R"({"Money": 1)",
-                                            "[1]",
-                                            R"({"Money": 1, "x": null})",
-                                            R"({"Money": 4294967297})",
-                                            R"({"Money": 1e60})",
-                                            std::string(100'000, '[')};
+TEST_F(KeyValueStoreTest, AFileThatCannotBeReadAtAllIsKeptAsideAndNeverOverwritten) {
+    const std::vector<std::string> files = {"", "[1]", "\"Money\"", std::string(100'000, '['),
+                                            std::string("\0\xff{\n", 4)};
     for (const std::string& file : files) {
         SCOPED_TRACE(file.substr(0, 30));
         SaveFolder().Write("save.json", file);
         Restart();
-        EXPECT_FALSE(Store().HasKey("Money"));
+        EXPECT_THAT(Store().Values(), IsEmpty());
         Store().SetInt("Money", 7);
         EndRun();
         EXPECT_THAT(Saved(), HasSubstr("7"));
@@ -241,11 +238,79 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string name = "save.unreadable-" + std::to_string(i + 1) + ".json";
         EXPECT_EQ(SaveFolder().Read(name), files[i]);
-        EXPECT_THAT(Logged(LogType::Warning).at(i), HasSubstr(name));
+        EXPECT_THAT(Logged(LogType::Warning).at(i),
+                    testing::AllOf(HasSubstr("starts afresh"), HasSubstr(name)));
     }
 }
 
-TEST_F(KeyValueStoreTest, NothingIsSavedOverAnUnreadableFileThatCouldNotBeMoved) {
+TEST_F(KeyValueStoreTest, AnEntryThatCannotBeHeldCostsOnlyItselfAndTheFileIsKeptAsItWas) {
+    // Damage of one entry, in the store's own layout and in a file written by hand on one line.
+    const std::vector<std::string> damage = {
+        "true", "null", R"({"Level": 1})", "[1, 2]", "4294967297", "-2147483649", "1e60",    "9x00",
+        "NaN",  "07",   R"("\q")",         "",       R"("900)",    "[900",        R"(900"})"};
+    int copies = 0;
+    for (const std::string& value : damage) {
+        for (const bool byHand : {false, true}) {
+            const bool oddQuotes = std::ranges::count(value, '"') % 2 != 0;
+            if (byHand && (oddQuotes || value.find('[') != std::string::npos)) {
+                continue; // Without line breaks, nothing tells where such an entry ends.
+            }
+            const std::string file = byHand ? R"({"Level": 7, "Damaged": )" + value +
+                                                  R"(, "Money": 900, "Name": "A, b"})"
+                                            : "{\n  \"Level\": 7,\n  \"Damaged\": " + value +
+                                                  ",\n  \"Money\": 900,\n  \"Name\": \"A, b\"\n}\n";
+            SCOPED_TRACE(file);
+            SaveFolder().Write("save.json", file);
+            Restart();
+            EXPECT_THAT(Store().Values(),
+                        ElementsAre(Pair("Level", StoredValue(7)), Pair("Money", StoredValue(900)),
+                                    Pair("Name", StoredValue("A, b"))));
+            const std::string copy = "save.unreadable-" + std::to_string(++copies) + ".json";
+            EXPECT_THAT(Logged(LogType::Warning).back(),
+                        testing::AllOf(HasSubstr("\"Damaged\""), HasSubstr(copy)));
+            Store().SetInt("Money", 901);
+            EndRun();
+            EXPECT_EQ(SaveFolder().Read(copy), file);
+            EXPECT_EQ(Saved(), "{\n  \"Level\": 7,\n  \"Money\": 901,\n  \"Name\": \"A, b\"\n}\n");
+        }
+    }
+    EXPECT_EQ(Logged(LogType::Warning).size(), copies);
+}
+
+TEST_F(KeyValueStoreTest, AValueIsTakenAsAnotherKindOnlyWhenItReadsExactlyAsThatKind) {
+    const std::string file = R"({"Whole": 7.0, "Int": 3, "IntText": "-900", "FloatText": "0.5",
+        "Half": 7.5, "Huge": 3e9, "Word": "9x", "Power": "1e3", "Spaced": " 5", "Odd": 16777217})";
+    SaveFolder().Write("save.json", file);
+    Restart();
+    EXPECT_EQ(Store().GetInt("Whole", -1), 7);
+    EXPECT_EQ(Store().GetFloat("Int", -1), 3);
+    EXPECT_EQ(Store().GetInt("IntText", -1), -900);
+    EXPECT_EQ(Store().GetFloat("IntText", -1), -900);
+    EXPECT_EQ(Store().GetFloat("FloatText", -1), 0.5f);
+    EXPECT_THAT(Logged(LogType::Warning), IsEmpty());
+
+    const std::vector<std::string> refused = {"Half", "Huge", "Word", "Power", "Spaced"};
+    for (int twice = 0; twice < 2; ++twice) {
+        for (const std::string& key : refused) {
+            EXPECT_EQ(Store().GetInt(key, -1), -1) << key;
+        }
+        EXPECT_EQ(Store().GetFloat("Odd", -1), -1);
+        EXPECT_EQ(Store().GetString("Int", "none"), "none");
+    }
+    const auto warnings = Logged(LogType::Warning);
+    ASSERT_EQ(warnings.size(), refused.size() + 2);
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_THAT(warnings[i], testing::AllOf(HasSubstr('"' + refused[i] + '"'),
+                                                HasSubstr("save.unreadable-1.json")));
+    }
+
+    Store().SetInt("Half", -1);
+    EndRun();
+    EXPECT_EQ(SaveFolder().Read("save.unreadable-1.json"), file);
+    EXPECT_THAT(Saved(), HasSubstr("\"Half\": -1"));
+}
+
+TEST_F(KeyValueStoreTest, NothingIsSavedOverAnUnreadableFileThatCouldNotBeCopiedAside) {
     SaveFolder().Write("save.json", "precious");
     int refusals = 2;
     RestartWatching([&](const std::string& step) {

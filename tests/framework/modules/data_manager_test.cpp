@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/services/key_value_store.h"
+#include "framework/managers.h"
 #include "support/engine_test.h"
 
 namespace Tarnwick::Common::Modules::Data {
@@ -26,6 +27,8 @@ public:
     engine::Property<float> ink;
     engine::Property<bool> locked;
     engine::Property<std::string> owner;
+    engine::Property<DateTime> when;
+    std::vector<int> list;
 
 private:
     engine::Task<> ManagerInitialization() override {
@@ -33,6 +36,8 @@ private:
         BindFloatRP(ink, "Ink", 1, false);
         BindBoolRP(locked, "Locked", false, false);
         BindStringRP(owner, "Owner", "nobody", false);
+        BindDateTimeRP(when, "When", {5}, false);
+        list = GetSerializedFromPrefs("List", std::vector{9});
         co_return;
     }
 };
@@ -105,8 +110,49 @@ TEST_F(DataManagerTest, DateTimesAreStoredInTheirPackedForm) {
 
     Store().SetString("When", "-1");
     EXPECT_EQ(Diary::GetDateTimeFromPrefs("When", {7}).ticks, 7);
-    Store().SetString("When", "12 noon");
-    EXPECT_THROW(Diary::GetDateTimeFromPrefs("When", {}), std::invalid_argument);
+}
+
+TEST_F(DataManagerTest, DamagedTextGivesTheDefaultWithAnErrorAndTheManagerRegisters) {
+    const TimeZone zone("UTC0");
+    // Past the last tick of the year 9999, unspecified, universal and local, and before the first.
+    for (const char* when : {"12 noon", "", "3155378976000000000", "7767064994427387904",
+                             "-6067993060854775808", "-2"}) {
+        SCOPED_TRACE(when);
+        NewRun(SaveFolder().Path());
+        Store().SetString("When", when);
+        Store().SetString("List", "[1,");
+        auto& diary = Make<Diary>();
+        EXPECT_TRUE(ManagersCore::Managers::Resolve<Diary>());
+        EXPECT_EQ(diary.when.Value().ticks, 5);
+        EXPECT_THAT(diary.list, ElementsAre(9));
+        EXPECT_THAT(
+            TakeErrors(),
+            ElementsAre("[DataManager]: couldn't get correct data for date-time from key "
+                        "\"When\"",
+                        "[DataManager]: couldn't get correct data for serializable from key "
+                        "\"List\""));
+    }
+}
+
+TEST_F(DataManagerTest, ABindingTakesANumberOfAnotherKindAndNeverSilentlyOverwritesAValue) {
+    const std::string file = R"({"Pages": 40.0, "Ink": 2, "Locked": "1", "When": 17, "List": 5})";
+    SaveFolder().Write("save.json", file);
+    NewRun(SaveFolder().Path());
+    auto& diary = Make<Diary>();
+    EXPECT_EQ(diary.pages.Value(), 40);
+    EXPECT_EQ(diary.ink.Value(), 2);
+    EXPECT_TRUE(diary.locked.Value());
+    EXPECT_EQ(diary.when.Value().ticks, 5);
+    EXPECT_THAT(diary.list, ElementsAre(9));
+    TakeErrors();
+    const auto warnings = Logged(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("\"When\""));
+    EXPECT_THAT(warnings[1], testing::HasSubstr("\"List\""));
+    EXPECT_EQ(Store().GetInt("Pages"), 40);
+
+    EndRun();
+    EXPECT_EQ(SaveFolder().Read("save.unreadable-1.json"), file);
 }
 
 TEST_F(DataManagerTest, ObjectsAreJsonAndAnEmptyOneGivesTheDefault) {
@@ -121,8 +167,6 @@ TEST_F(DataManagerTest, ObjectsAreJsonAndAnEmptyOneGivesTheDefault) {
         EXPECT_THAT(TakeErrors(), ElementsAre("[DataManager]: couldn't get correct data for "
                                               "serializable from key \"List\""));
     }
-    Store().SetString("List", "[1,");
-    EXPECT_THROW(read(), engine::AssetError);
     Diary::ResetData();
     EXPECT_THAT(read(), ElementsAre(9));
 }
