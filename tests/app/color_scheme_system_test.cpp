@@ -67,7 +67,8 @@ TEST_F(ColorSchemeSystemTest, ASchemeSetsTheLightingAndItsDefaultsBringTheScenes
 
 TEST_F(ColorSchemeSystemTest, InfosTakeTheFirstEntryWithTheirIdAndOtherwiseStayAsTheyAre) {
     const Image& early = PlaceImage("a");
-    const SceneObject& others = Place(R"({"rect": {}, "Text": {}, "MeshRenderer": {},
+    const SceneObject& others =
+        Place(R"({"rect": {}, "Text": {}, "MeshRenderer": {"model": "Models/Chip"},
         "CTextColorScheme": {"id": "a", "targetText": "."},
         "CRendererColorScheme": {"id": "a", "targetRenderer": "."},
         "CImageColorScheme": {"id": "a"}})");

@@ -414,7 +414,9 @@ using PurchaseTest = GameTest;
 TEST_F(PurchaseTest, TakesMoneyOnlyForASkin) {
     AddAsset("Configs/CollectionPage1",
              R"({"type": "CollectionConfig", "skinPrices": [100, 200, 500],
-        "skinItemConfigs": [{"weight": 1}, {"weight": 0}, {"weight": 3}]})");
+        "skinItemConfigs": [{"preview": "Sprites/Skins/Classic", "weight": 1},
+                            {"preview": "Sprites/Skins/Classic", "weight": 0},
+                            {"preview": "Sprites/Skins/Classic", "weight": 3}]})");
     Boot();
     MCollection& collection = Get<MCollection>();
     std::vector<int> bought;

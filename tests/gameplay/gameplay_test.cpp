@@ -44,7 +44,7 @@ constexpr const char* Tooth = R"({
                  "anim": ".", "healthyTeeth": "model", "deathFX": "chips"},
     "Animator": {"machine": "Test/Moves"},
     "children": [
-        {"id": "model", "MeshRenderer": {}},
+        {"id": "model", "MeshRenderer": {"model": "Models/Chip"}},
         {"id": "chips", "active": false},
         {"id": "action", "SphereCollider": {"isTrigger": true, "radius": 0.25}},
         {"id": "second", "SphereCollider": {"isTrigger": true, "radius": 0.25}}]})";

@@ -8,7 +8,8 @@
 namespace Pennick::Brindle::Configs {
 
 void SkinItemConfig::Describe(engine::TypeBuilder<SkinItemConfig>& type) {
-    type.Field("preview", &SkinItemConfig::preview).Field("weight", &SkinItemConfig::weight);
+    type.RequiredField("preview", &SkinItemConfig::preview)
+        .Field("weight", &SkinItemConfig::weight);
 }
 
 void SkinItemConfig::Validate() const {

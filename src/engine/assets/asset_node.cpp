@@ -22,20 +22,89 @@ const Json& ValueAt(const void* address) {
     return *static_cast<const Json*>(address);
 }
 
-/// The way from `within` down to `target`, such as ".children[4].CObstacle". It is searched for
-/// when an error needs it, so that reading a good file keeps no track of where it is.
-std::optional<std::string> PlaceOf(const Json& target, const Json& within) {
+/// What names an object in an error besides its index: its id, else its template, else its name.
+std::string LabelOf(const Json& value) {
+    if (value.is_object()) {
+        for (const char* key : {"id", "template", "name"}) {
+            if (const auto found = value.find(key); found != value.end() && found->is_string()) {
+                return " (" + found->get<std::string>() + ")";
+            }
+        }
+    }
+    return "";
+}
+
+/// The way from `within` down to `target`, such as `.children[4] (boss).CBoss`, and the number of
+/// values that come before the target in the file, the target's own containers included.
+std::optional<std::string> PlaceOf(const Json& target, const Json& within, std::size_t& before) {
     if (&within == &target) {
         return "";
     }
+    ++before;
     if (within.is_structured()) {
         for (const auto& item : within.items()) {
-            if (const auto rest = PlaceOf(target, item.value())) {
-                return (within.is_array() ? "[" + item.key() + "]" : "." + item.key()) + *rest;
+            if (const auto rest = PlaceOf(target, item.value(), before)) {
+                const std::string step = within.is_array()
+                                             ? "[" + item.key() + "]" + LabelOf(item.value())
+                                             : "." + item.key();
+                return step + *rest;
             }
         }
     }
     return std::nullopt;
+}
+
+/// Reads a text like a pointer, and keeps note of how far the parser has read, so that a line can
+/// be told where the parser itself gives none.
+class TrackedChar {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TrackedChar(const char* at, const char** furthest) : _at(at), _furthest(furthest) {}
+
+    reference operator*() const { return *_at; }
+    TrackedChar& operator++() {
+        *_furthest = ++_at;
+        return *this;
+    }
+    TrackedChar operator++(int) {
+        TrackedChar before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const TrackedChar& other) const { return _at == other._at; }
+
+private:
+    const char* _at;
+    const char** _furthest;
+};
+
+/// The line of the character before `read`, which is the last one of the token just read, or the
+/// blank after a number.
+int LineBefore(std::string_view text, const char* read) {
+    const auto end = text.begin() + std::max<std::ptrdiff_t>(read - text.data() - 1, 0);
+    return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
+}
+
+/// One object of the file as it is being read: the keys it has had, and where in it the parser is.
+struct OpenValue {
+    bool isArray = false;
+    std::size_t index = 0;
+    std::string key;
+    std::vector<std::string> keys;
+};
+
+std::string PlaceOf(const std::vector<OpenValue>& open) {
+    std::string place;
+    for (std::size_t i = 1; i < open.size(); ++i) {
+        const OpenValue& parent = open[i - 1];
+        place += parent.isArray ? fmt::format("[{}]", parent.index - 1) : "." + parent.key;
+    }
+    return place.starts_with('.') ? place.substr(1) : place;
 }
 
 } // namespace
@@ -46,17 +115,51 @@ struct JsonDocument::Tree {
 
 JsonDocument::JsonDocument(std::string name, std::string_view text, UnknownFields unknownFields)
     : _name(std::move(name)), _unknownFields(unknownFields), _tree(std::make_unique<Tree>()) {
-    try {
-        _tree->root = Json::parse(text, [this](int depth, Json::parse_event_t, Json&) {
-            if (depth > MaxNesting) {
-                throw AssetError(_name + ": nested too deeply");
-            }
+    const bool isAsset = unknownFields == UnknownFields::Refuse;
+    const char* read = text.data();
+    std::vector<OpenValue> open;
+    // An asset that gives a key twice would silently lose one of the two values.
+    const auto note = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth > MaxNesting) {
+            throw AssetError(_name + ": nested too deeply");
+        }
+        using Event = Json::parse_event_t;
+        if (!isAsset) {
             return true;
-        });
+        }
+        const bool starts =
+            event == Event::object_start || event == Event::array_start || event == Event::value;
+        if (starts && !open.empty() && open.back().isArray) {
+            ++open.back().index;
+        }
+        if (event == Event::object_start || event == Event::array_start) {
+            open.push_back({.isArray = event == Event::array_start});
+        } else if (event == Event::object_end || event == Event::array_end) {
+            open.pop_back();
+        } else if (event == Event::key) {
+            std::string key = parsed.get<std::string>();
+            if (std::ranges::find(open.back().keys, key) != open.back().keys.end()) {
+                const std::string place = PlaceOf(open);
+                throw AssetError(fmt::format("{}:{}: {}{}the key \"{}\" is given twice", _name,
+                                             LineBefore(text, read), place,
+                                             place.empty() ? "" : ": ", key));
+            }
+            open.back().key = key;
+            open.back().keys.push_back(std::move(key));
+        }
+        return true;
+    };
+    try {
+        const char* const start = text.data();
+        _tree->root =
+            Json::parse(TrackedChar(start, &read), TrackedChar(start + text.size(), &read), note);
     } catch (const Json::exception& error) {
         // The parser's text starts with its own error code in brackets.
         const std::string_view reason = error.what();
         throw AssetError(fmt::format("{}:{}", _name, reason.substr(reason.find(']') + 1)));
+    }
+    if (isAsset) {
+        _text = text;
     }
 }
 
@@ -64,6 +167,31 @@ JsonDocument::~JsonDocument() = default;
 
 AssetNode JsonDocument::Root() const {
     return {this, &_tree->root, nullptr};
+}
+
+std::optional<int> JsonDocument::LineOf(std::size_t index) const {
+    if (_text.empty()) {
+        return std::nullopt;
+    }
+    // A good file keeps no positions, so the one wanted is found by reading the text again and
+    // counting its values in the order in which the tree holds them.
+    const char* read = _text.data();
+    std::size_t count = 0;
+    std::optional<int> line;
+    const auto count_values = [&](int, Json::parse_event_t event, Json&) {
+        using Event = Json::parse_event_t;
+        if (!line &&
+            (event == Event::object_start || event == Event::array_start ||
+             event == Event::value) &&
+            count++ == index) {
+            line = LineBefore(_text, read);
+        }
+        return true;
+    };
+    const char* const start = _text.data();
+    static_cast<void>(Json::parse(TrackedChar(start, &read),
+                                  TrackedChar(start + _text.size(), &read), count_values, false));
+    return line;
 }
 
 bool AssetNode::IsNull() const {
@@ -223,13 +351,19 @@ Object& AssetNode::ReadReference(const TypeInfo& type) const {
     return *component;
 }
 
-void AssetNode::Fail(std::string_view problem) const {
-    std::string place = PlaceOf(ValueAt(_value), _document->_tree->root).value_or("");
+std::string AssetNode::Where() const {
+    std::size_t before = 0;
+    std::string place = PlaceOf(ValueAt(_value), _document->_tree->root, before).value_or("");
     if (place.starts_with('.')) {
         place.erase(0, 1);
     }
-    throw AssetError(
-        fmt::format("{}: {}{}{}", _document->_name, place, place.empty() ? "" : ": ", problem));
+    const std::optional<int> line = _document->LineOf(before);
+    return fmt::format("{}{}{}{}", _document->_name, line ? fmt::format(":{}", *line) : "",
+                       place.empty() ? "" : ": ", place);
+}
+
+void AssetNode::Fail(std::string_view problem) const {
+    throw AssetError(fmt::format("{}: {}", Where(), problem));
 }
 
 void AssetNode::Expect(bool holds, std::string_view kind) const {

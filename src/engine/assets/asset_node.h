@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,6 +73,10 @@ public:
     /// The object that this id names, or its first component of `type`.
     Object& ReadReference(const TypeInfo& type) const;
 
+    /// The file, the line where it is known, and the way to this value, for a message such as
+    /// `Levels/7.json:14: children[4] (Obstacles/Spinner).CObstacle`. An object in a list is named
+    /// by its id, else its template, else its name.
+    std::string Where() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
     /// Runs `work`, and gives an error that names no file yet this node's file and place.
@@ -106,9 +111,11 @@ private:
 /// A parsed JSON text.
 class JsonDocument {
 public:
+    /// Refuse is for assets: a key that no field has is an error, and so is a key given twice in
+    /// one object. Skip is for stored data, which is read leniently.
     enum class UnknownFields { Refuse, Skip };
 
-    /// Throws AssetError when the text is not JSON.
+    /// Throws AssetError when the text is not JSON, or is an asset that gives a key twice.
     JsonDocument(std::string name, std::string_view text,
                  UnknownFields unknownFields = UnknownFields::Refuse);
     JsonDocument(const JsonDocument&) = delete;
@@ -121,7 +128,12 @@ private:
     friend class AssetNode;
     struct Tree;
 
+    /// The line of the value that comes so many values into the file; nothing if not an asset.
+    std::optional<int> LineOf(std::size_t index) const;
+
     std::string _name;
+    /// Kept for the lines of errors; empty for stored data.
+    std::string _text;
     UnknownFields _unknownFields;
     std::unique_ptr<Tree> _tree;
 };

@@ -17,6 +17,10 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
         .Field("shadowModel", &Renderer::shadowModel);
 }
 
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
+    type.RequiredField("model", &MeshRenderer::model);
+}
+
 void Renderer::SetSharedMaterials(MaterialList materials) {
     _materials = std::move(materials);
     _ownsMaterials = false;

@@ -62,6 +62,11 @@ private:
 class MeshRenderer final : public Renderer {
     ENGINE_TYPE(MeshRenderer, Renderer)
 
+public:
+    /// Without a model there is nothing to show, and a deadly obstacle would be invisible.
+    static void Describe(TypeBuilder<MeshRenderer>& type);
+
+private:
     void Submit(DrawList& list) override;
 
     /// What follows from the pose, kept while the object stands still.

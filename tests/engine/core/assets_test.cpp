@@ -130,21 +130,60 @@ TEST_F(AssetsTest, ABrokenTemplateNamesFileAndPlaceAndLeavesNothingBehind) {
         {R"({"Oven": {"door": "attic"}})", R"(Oven.door: no object has the id "attic")"},
         {R"({"Oven": {"door": ".", "degrees": -1}})", R"(Oven: field "degrees" cannot be)"},
         {R"({"Oven": {"door": ".", "recipe": "Burnt"}})",
-         "Oven.recipe: Burnt.json: portions.Mint.grams: expected a whole number"},
-        {R"({"id": "a", "children": [{"id": "a"}]})", R"(children[0]: the id "a" is taken)"},
-        {R"({"children": [{"template": "Broken"}]})", "children[0].template: Broken contains"},
+         "Oven.recipe: Burnt.json:1: portions.Mint.grams: expected a whole number"},
+        {R"({"id": "a", "children": [{"id": "a"}]})", R"(children[0] (a): the id "a" is taken)"},
+        {R"({"children": [{"template": "Broken"}]})",
+         "children[0] (Broken).template: Broken contains"},
         {R"({"template": "../Stove"})", R"(template: "../Stove" is not a path within)"},
         {R"({"template": "Grill"})", "template: Grill.json: no such file"},
         {R"({"template": "Stove", "overrides": {"lid": {}}})", "overrides.lid: Stove has no"},
-        {R"({"name": )", "parse error at line 1"},
+        {R"({"template": "Stove", "scale": [1, -1, 1]})", "scale: a scale cannot be negative"},
+        {R"({"template": "Stove", "overrides": {"hatch": {"scale": -2}}})",
+         "overrides.hatch.scale: a scale cannot be negative"},
+        {R"({"MeshRenderer": {"materials": []}})", R"(MeshRenderer: field "model" is required)"},
+        {R"({"MeshRenderer": {"model": null}})", R"(MeshRenderer: field "model" is required)"},
     };
     for (const auto& [json, error] : cases) {
         AddAsset("Broken", json);
         EXPECT_THAT([] { LoadAsset<Template>("Broken")->Instantiate(); },
-                    ThrowsMessage<AssetError>(HasSubstr(std::string("Broken.json: ") + error)));
+                    ThrowsMessage<AssetError>(HasSubstr(std::string("Broken.json:1: ") + error)));
         EXPECT_EQ(GetScene().ObjectCount(), 0);
         AssetLibrary::Current().ReleaseUnused();
     }
+}
+
+TEST_F(AssetsTest, AnErrorGivesTheLineAndNamesTheObjectsOnTheWay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n  \"children\": [\n    {},\n    {\"template\": \"Stove\",\n"
+         "     \"Oven\": {\"degrees\": 1.5}}]}",
+         "Broken.json:5: children[1] (Stove).Oven.degrees: expected a whole number"},
+        {"{\"children\": [\n  {\"id\": \"left\", \"children\": [\n    {\"name\": \"Pan\",\n"
+         "     \"postion\": 1}]}]}",
+         "Broken.json:4: children[0] (left).children[0] (Pan).postion: an object has no such key"},
+        {"{\"name\": \"a\",\n \"children\": [{\"name\": \"b\"},\n {\"position\": 1,\n"
+         "   \"name\": \"c\", \"position\": 2}]}",
+         R"(Broken.json:4: children[1]: the key "position" is given twice)"},
+        {"{\"name\": \"a\", \"name\": \"b\"}", R"(Broken.json:1: the key "name" is given twice)"},
+        {"{\"Oven\": {\"door\": \".\",\n  \"degrees\": 5}, \"Oven\": {}}",
+         R"(Broken.json:2: the key "Oven" is given twice)"},
+        {"{\n\n  \"name\": }", "Broken.json: parse error at line 3"},
+    };
+    for (const auto& [json, error] : cases) {
+        AddAsset("Broken", json);
+        EXPECT_THAT([] { LoadAsset<Template>("Broken"); },
+                    ThrowsMessage<AssetError>(HasSubstr(error)));
+        AssetLibrary::Current().ReleaseUnused();
+    }
+}
+
+TEST_F(AssetsTest, AConfigurationGivesNoKeyTwice) {
+    AddAsset("Burnt",
+             "{\"type\": \"Recipe\",\n \"portions\": {\"Mint\": {\"grams\": 1},\n"
+             " \"Mint\": {\"grams\": 2}}}");
+    EXPECT_THAT([] { LoadAsset<Recipe>("Burnt"); },
+                ThrowsMessage<AssetError>(HasSubstr(R"(Burnt.json:3: portions: the key "Mint")")));
+    // Stored data is read leniently.
+    EXPECT_EQ(FromJson<Portion>(R"({"grams": 1, "grams": 2})")->grams, 2);
 }
 
 TEST_F(AssetsTest, RecordsGoToJsonAndBack) {

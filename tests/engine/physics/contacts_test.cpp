@@ -115,6 +115,8 @@ TEST_F(ContactsTest, ShapesAreTestedExactly) {
     struct Case {
         std::string fixed, moved;
         Vec3 inside, outside;
+        /// Of the fixed one. Only code can mirror an object: assets refuse a negative scale.
+        Vec3 scale{1};
     };
     const Case cases[] = {
         {sphere, sphere, {0.7f, 0.7f, 0}, {0.72f, 0.72f, 0}},
@@ -126,14 +128,16 @@ TEST_F(ContactsTest, ShapesAreTestedExactly) {
         {capsule, capsule, {0.7f, 1.7f, 0}, {0.72f, 1.72f, 0}},
         {capsule, capsule, {0.7f, 0, 0.7f}, {0.72f, 0, 0.72f}},
         {lying, sphere, {1.49f, 0, 0}, {0, 1.01f, 0}},
-        {R"("scale": [-4, 1, 1], "BoxCollider": {"center": [1, 0, 0]})",
+        {R"("BoxCollider": {"center": [1, 0, 0]})",
          sphere,
          {-6.4f, 0, 0},
-         {-1.4f, 0, 0}},
+         {-1.4f, 0, 0},
+         {-4, 1, 1}},
     };
-    for (const auto& [fixed, moved, inside, outside] : cases) {
+    for (const auto& [fixed, moved, inside, outside, scale] : cases) {
         SCOPED_TRACE(fixed + " and " + moved);
         Collider& first = PlaceCollider("{" + fixed + "}");
+        first.GetTransform().SetLocalScale(scale);
         Collider& second = PlaceCollider("{" + moved + "}");
         for (const auto& [position, overlaps] : {std::pair(inside, true), {outside, false}}) {
             second.GetTransform().SetPosition(position);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "app/managers/m_game.h"
 #include "game/game.h"
@@ -27,7 +28,11 @@ constexpr float OpeningSeconds = 1.5f;
 
 constexpr const char* SkinPage = R"({
   "type": "CollectionConfig", "skinPrices": [100, 200, 500],
-  "skinItemConfigs": [{"weight": 1}, {"weight": 1}, {"weight": 1}]
+  "skinItemConfigs": [
+    {"preview": "Sprites/Skins/Classic", "weight": 1},
+    {"preview": "Sprites/Skins/Classic", "weight": 1},
+    {"preview": "Sprites/Skins/Classic", "weight": 1}
+  ]
 })";
 
 std::string Shipped(const std::string& fileName) {
@@ -56,12 +61,12 @@ void GameTest::SetLevel(int number, const TinyLevel& level) {
 }
 
 void GameTest::SetCoreConfig(const std::string& members) {
-    // Of two members with one name, the later counts.
-    AddAsset("Configs/CoreConfig", fmt::format(R"({{
+    auto config = nlohmann::ordered_json::parse(R"({
       "type": "CoreConfig", "levelRewards": [100, 150, 200], "speed": 10, "flyTime": 0.1,
-      "attackInterval": 0.1, "anotherFX": "TinyLevel/Effect", "alphaMat": "Materials/ToothDead" {}
-    }})",
-                                               members.empty() ? "" : "," + members));
+      "attackInterval": 0.1, "anotherFX": "TinyLevel/Effect", "alphaMat": "Materials/ToothDead"
+    })");
+    config.update(nlohmann::ordered_json::parse("{" + members + "}"));
+    AddAsset("Configs/CoreConfig", config.dump());
 }
 
 void GameTest::OverrideScene(const std::string& overrides) {

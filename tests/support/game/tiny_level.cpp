@@ -15,7 +15,7 @@ constexpr const char* Objects = R"(
         "CRecruit": {"renderer": "body", "healthyTeeth": "body", "anim": ".", "deathFX": "chips",
                      "actionCollider": "touch", "recruitCollider": "reach"},
         "children": [
-          {"id": "body", "MeshRenderer": {}},
+          {"id": "body", "MeshRenderer": {"model": "Models/Chip"}},
           {"id": "touch", "BoxCollider": {"isTrigger": true}},
           {"id": "reach", "BoxCollider": {"isTrigger": true}},
           {"id": "chips", "active": false}]}]}]},
