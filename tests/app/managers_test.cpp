@@ -439,7 +439,9 @@ TEST_F(PurchaseTest, TakesMoneyOnlyForASkin) {
 TEST_F(PurchaseTest, NoFailedDrawCostsMoney) {
     // Together the weights are more than a draw can cover.
     AddAsset("Configs/CollectionPage1", R"({"type": "CollectionConfig", "skinPrices": [100],
-        "skinItemConfigs": [{"weight": 1}, {"weight": 2147483647}, {"weight": 1}]})");
+        "skinItemConfigs": [{"preview": "Sprites/Skins/Classic", "weight": 1},
+                            {"preview": "Sprites/Skins/Classic", "weight": 2147483647},
+                            {"preview": "Sprites/Skins/Classic", "weight": 1}]})");
     Boot();
     Data().Money = 1000;
     Get<MCollection>().BuyRandomSkinItem.Execute(0);

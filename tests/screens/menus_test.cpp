@@ -203,7 +203,9 @@ TEST_F(CollectionScreenTest, EachPageHasItsOwnPrice) {
 
 TEST_F(CollectionScreenTest, TheBuyButtonGoesWithTheLastSkinThatCanBeDrawn) {
     AddAsset("Configs/CollectionPage1", R"({"type": "CollectionConfig", "skinPrices": [100],
-        "skinItemConfigs": [{"weight": 1}, {"weight": 1}, {"weight": 0}]})");
+        "skinItemConfigs": [{"preview": "Sprites/Skins/Classic", "weight": 1},
+                            {"preview": "Sprites/Skins/Classic", "weight": 1},
+                            {"preview": "Sprites/Skins/Classic", "weight": 0}]})");
     const CollectionScreen& screen = BootAndOpen(1000);
     EXPECT_TRUE(screen.buyButton->IsActiveAndEnabled());
     Tap(*screen.buyButton);
