@@ -12,8 +12,9 @@
 namespace Quellum::Core {
 
 /// A system is catalogued by its class, initialises itself at every enabling, and gets its
-/// per-frame calls only once that is done. It owns the engine's hooks, and reports a concrete class
-/// that declares one.
+/// per-frame calls only once that is done. It owns the engine's hooks. The per-frame ones are
+/// sealed, so a system overrides `OnSystemUpdate` and the like; a concrete class that declares one
+/// of the others gets an error in the log.
 class BaseSystem : public Sorvane::Utilities::LoggingBehaviour {
     ENGINE_TYPE(BaseSystem, LoggingBehaviour)
 
@@ -38,7 +39,6 @@ protected:
     virtual void OnSystemFixedUpdate() {}
     virtual void OnSystemLateUpdate() {}
 
-    void OnAttached() override;
     void OnCreated() override;
     void OnFirstFrame() override { CheckDependencies(); }
     void OnEnabled() override { Enable(); }
@@ -53,9 +53,12 @@ protected:
 private:
     static void RegisterMarkedSystems();
 
-    void OnFrame() override;
-    void OnPhysicsStep() override;
-    void OnAfterFrame() override;
+    /// Runs the check for declared hooks, which a subclass cannot skip.
+    void OnAttached() final;
+
+    void OnFrame() final;
+    void OnPhysicsStep() final;
+    void OnAfterFrame() final;
     engine::Task<> Enable();
     void CheckDependencies() const;
 

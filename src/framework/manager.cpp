@@ -3,18 +3,8 @@
 #include <fmt/core.h>
 
 #include "framework/managers_container.h"
-#include "utilities/declared_hooks.h"
 
 namespace Tarnwick::Common::ManagersCore {
-
-void ManagerBase::OnAttached() {
-    using enum engine::Hook;
-    for (const std::string& hook : DeclaredHooks(_key, {OnPhysicsStep, OnFrame, OnAfterFrame})) {
-        engine::Log::Error(
-            fmt::format("[Manager]: Prohibited method declared! Manager = {0}; methodName = {1}",
-                        _key.FullName(), hook));
-    }
-}
 
 void ManagerBase::OnCreated() {
     if (ManagersContainer* container = ManagersContainer::Instance()) {

@@ -6,7 +6,8 @@
 namespace Tarnwick::Common::ManagersCore {
 
 /// A manager enters the catalogue when it is created, initialises itself at every enabling, and
-/// then registers. It owns the engine's lifecycle hooks, and reports a class that declares one.
+/// then registers. It owns the engine's lifecycle hooks: a manager that declares one of them does
+/// not compile, so it overrides `ManagerInitialization` and `OnManagerDisable` instead.
 class ManagerBase : public Sorvane::Utilities::LoggingBehaviour {
     ENGINE_TYPE(ManagerBase, LoggingBehaviour)
 
@@ -31,13 +32,12 @@ protected:
     /// Registers now instead of at the end of the initialisation.
     void ForceRegistration();
 
-    void OnAttached() override;
-    void OnCreated() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
-    void OnDestroyed() override;
-
 private:
+    void OnCreated() final;
+    void OnFirstFrame() final {}
+    void OnEnabled() final;
+    void OnDisabled() final;
+    void OnDestroyed() final;
     engine::Task<> InitializeAndRegister();
     void Register();
     void Unregister();

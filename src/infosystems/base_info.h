@@ -24,7 +24,8 @@ protected:
 };
 
 /// An info that is in the registry from the end of its enable step until it is disabled. It owns
-/// the engine's hooks; a subclass that declares one of them gets an error in the log.
+/// the engine's hooks. Those of its life are sealed, so an info overrides `OnInfoEnable` and
+/// `OnCreate` instead; the info class that declares a periodic one gets an error in the log.
 class BaseInfoCore : public BaseInfoCoreBase {
     ENGINE_TYPE(BaseInfoCore, BaseInfoCoreBase)
 
@@ -33,14 +34,17 @@ protected:
 
     /// The info registers when this completes, and not at all when it fails.
     virtual engine::Task<> OnInfoEnable() { co_return; }
+    /// Runs at the end of the created hook.
     virtual void OnCreate() {}
 
-    void OnAttached() override;
-    void OnCreated() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
-
 private:
+    /// Runs the check for declared hooks, which a subclass cannot skip.
+    void OnAttached() final;
+    void OnCreated() final;
+    void OnFirstFrame() final {}
+    void OnEnabled() final;
+    void OnDisabled() final;
+    void OnDestroyed() final {}
     engine::Task<> Register();
 
     const engine::TypeInfo& _key;

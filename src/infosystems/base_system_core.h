@@ -17,8 +17,10 @@ struct ISystemWithLateUpdate {};
 namespace SystemImplementation {
 
 /// The life of an info system, whatever its info types. Nothing is announced and no periodic hook
-/// runs until the enable step has completed. It owns the engine's hooks; a concrete system that
-/// declares one of them gets an error in the log.
+/// runs until the enable step has completed. It owns the engine's hooks. The created, enabled and
+/// disabled ones are sealed, so a system overrides `OnCreate`, `OnSystemEnable` and
+/// `OnSystemDisable` instead; a concrete system that declares one of the others gets an error in
+/// the log.
 class BaseSystemCore : public UpdatableBehaviour {
     ENGINE_TYPE(BaseSystemCore, UpdatableBehaviour)
 
@@ -44,15 +46,15 @@ protected:
     /// Whether the hooks that take the lists may run now.
     bool IsRunning() const { return _initialized.Value() && (_keys.empty() || _infosContainer); }
 
-    void OnAttached() override;
-    void OnCreated() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
-
     /// Cleared whenever the system is disabled.
     engine::SubscriptionGroup LifetimeDisposables;
 
 private:
+    /// Runs the check for declared hooks, which a subclass cannot skip.
+    void OnAttached() final;
+    void OnCreated() final;
+    void OnEnabled() final;
+    void OnDisabled() final;
     /// These hand the info to the hook of the type that is exactly `key`.
     virtual void DeliverRegistered(const engine::TypeInfo& key, Info& info) = 0;
     virtual void DeliverRemoved(const engine::TypeInfo& key, Info& info) = 0;

@@ -49,12 +49,6 @@ private:
     }
 };
 
-class Meddler : public Manager<Meddler> {
-    ENGINE_TYPE(Meddler, Manager)
-
-    void OnFirstFrame() override {}
-};
-
 template <class T>
 engine::Task<> Fetch(std::optional<engine::Ref<T>>* result) {
     *result = co_await Managers::ResolveAsync<T>();
@@ -144,13 +138,10 @@ TEST_F(ManagersTest, ADestroyedManagerIsNeitherHandedOutNorAwaitedAtStartUp) {
 TEST_F(ManagersTest, AuthoringMistakesAreReportedAndTheFirstOfTwinsStays) {
     const engine::Ref first = Make<Plain>();
     Make<Plain>("Twin");
-    Make<Meddler>();
     EXPECT_EQ(Managers::Resolve<Plain>(), first);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("Couldn't add ManagerProbes.Plain manager to catalog"),
-                            HasSubstr("Couldn't register manager ManagerProbes.Plain -> Twin!"),
-                            "[Manager]: Prohibited method declared! Manager = "
-                            "ManagerProbes.Meddler; methodName = OnFirstFrame"));
+                            HasSubstr("Couldn't register manager ManagerProbes.Plain -> Twin!")));
 }
 
 } // namespace ManagerProbes
