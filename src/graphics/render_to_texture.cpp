@@ -26,6 +26,10 @@ void RenderToTexture::Describe(engine::TypeBuilder<RenderToTexture>& type) {
 }
 
 void RenderToTexture::CreatePhotoCam() {
+    if (!_targetCamera) {
+        engine::Log::Error("[RenderToTexture]: Target camera not set.");
+        return;
+    }
     if (_camObject) {
         _camObject->DestroyNow();
     }

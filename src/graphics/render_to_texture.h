@@ -16,6 +16,7 @@ public:
     static void Describe(engine::TypeBuilder<RenderToTexture>& type);
 
     /// Replaces the rig's camera by a new copy of the target camera, with a clear background.
+    /// Without a target camera it logs an error and changes nothing.
     void CreatePhotoCam();
     /// Leaves every item inactive.
     engine::Task<> TakeCollectionShots();

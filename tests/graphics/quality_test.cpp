@@ -215,6 +215,13 @@ TEST_F(QualityTest, ThePhotoRigShowsOneItemAtATime) {
     EXPECT_FALSE(At("Rig/Items/b").IsActiveSelf());
 }
 
+TEST_F(QualityTest, ThePhotoRigWithoutACameraSaysSoAndMakesNone) {
+    auto& rig = *Place(R"({"name": "Rig", "RenderToTexture": {}})").GetComponent<RenderToTexture>();
+    rig.CreatePhotoCam();
+    EXPECT_THAT(TakeErrors(), ElementsAre("[RenderToTexture]: Target camera not set."));
+    EXPECT_EQ(At("Rig").GetTransform().ChildCount(), 0);
+}
+
 TEST_F(QualityTest, SpacePausesAndAScreenshotThatCannotBeWrittenIsAnError) {
     Place(R"({"Screenshot": {}})");
     for (const float scale : {0.0f, 1.0f}) {
