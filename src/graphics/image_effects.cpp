@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/core.h>
@@ -34,6 +35,12 @@ float ScaleOf(const QualityData* data) {
 void ImageEffects::Describe(engine::TypeBuilder<ImageEffects>& type) {
     type.Field("MainCamera", &ImageEffects::MainCamera)
         .Field("mainCameraEnabled", &ImageEffects::mainCameraEnabled);
+}
+
+void ImageEffects::Validate() {
+    if (GetComponent<engine::Camera>() == nullptr) {
+        throw std::invalid_argument("there is no Camera on this object");
+    }
 }
 
 engine::Color ImageEffects::NormalizeColor(const engine::Color& color) {
@@ -85,6 +92,8 @@ void ImageEffects::Initialize() {
     }
     _imageEffectsCamera->cullingMask = 0;
     _imageEffectsCamera->clearMode = engine::ClearMode::Nothing;
+    // A tier without post-processing may have switched it off.
+    _imageEffectsCamera->SetEnabled(true);
 
     _screenSizeOrigin = engine::Screen::Size();
     const engine::Vec2 size = glm::max(_screenSizeOrigin * ScaleOf(data), 1.0f);

@@ -16,12 +16,15 @@ class ImageEffects : public engine::Behaviour {
 
 public:
     static void Describe(engine::TypeBuilder<ImageEffects>& type);
+    /// Refuses an object without a camera.
+    void Validate() override;
 
     /// The colour scaled so that its channels average 1; white for black.
     static engine::Color NormalizeColor(const engine::Color& color);
 
     /// Builds the set-up anew for the current tier, as every change of the screen's size does too.
-    /// A tier without post-processing switches this behaviour and its camera off.
+    /// A tier without post-processing switches this behaviour and its camera off; any other
+    /// switches the camera on.
     void Initialize();
     void Initialize(const auto& /*ignored*/) { Initialize(); }
     /// Detaches and destroys the texture.

@@ -6,6 +6,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/async/waits.h"
+#include "engine/render/camera.h"
 #include "engine/render/quality_levels.h"
 #include "engine/services/application.h"
 #include "engine/services/device.h"
@@ -34,6 +35,12 @@ void QualityManager::Describe(engine::TypeBuilder<QualityManager>& type) {
         .RequiredField("qualityConfig", &QualityManager::_qualityConfig);
 }
 
+void QualityManager::Validate() {
+    if (_qualityCamera->GetComponent<engine::Camera>() == nullptr) {
+        throw engine::FieldError("qualityCamera", "needs a Camera on its object");
+    }
+}
+
 void QualityManager::OnEnabled() {
     const auto contract = CQM::Get(this, "");
     contract->QualityManager = this;
@@ -44,8 +51,14 @@ void QualityManager::InitManager() {
     ReadQuality();
     ApplyGraphicSettings();
     PennickLog::Log("Quality level: " + engine::NameOf(_quality));
-    if (_qualityCamera->GetComponent<ImageEffects>() == nullptr) {
+    auto* effects = _qualityCamera->GetComponent<ImageEffects>();
+    if (effects == nullptr) {
         _qualityCamera->AddComponent<ImageEffects>();
+    } else if (!effects->IsEnabled()) {
+        // Enabling builds the set-up for the record just applied.
+        effects->SetEnabled(true);
+    } else {
+        effects->Initialize();
     }
 }
 

@@ -19,9 +19,13 @@ public:
     static constexpr std::string_view QualityFileName = "qualitySettings";
 
     static void Describe(engine::TypeBuilder<QualityManager>& type);
+    /// Refuses a quality camera object without a camera, since the image effects need one.
+    void Validate() override;
 
     Quality GetQuality() const override { return _quality; }
     const QualityData* CurrentQualityData() const override { return _currentQualityData; }
+    /// Reads and applies the tier, and has the image effects follow it: they are added to the
+    /// quality camera object the first time, and switched back on if a tier turned them off.
     void InitManager() override;
     void SetQuality(Quality quality) override;
     engine::Event<>& OnQualityChanged() override { return _onQualityChanged; }
@@ -41,7 +45,7 @@ private:
     float _lowMaxScores = 0;
     float _mediumMaxScores = 0;
     float _highMaxScores = 0;
-    /// Gets the image effects.
+    /// Gets the image effects; it has a camera.
     engine::Ref<engine::SceneObject> _qualityCamera;
     std::shared_ptr<QualityConfig> _qualityConfig;
 

@@ -126,6 +126,31 @@ TEST_F(QualityTest, SwitchingTiersChangesTheEngineLevelButNotYetTheRecord) {
     EXPECT_EQ(At("Effects").GetComponents<ImageEffects>().size(), 1u);
 }
 
+TEST_F(QualityTest, ALaterStartSwitchesEffectsThatATierTurnedOffBackOn) {
+    Store().SetInt("qualitySettings", 3);
+    QualityManager& manager = PlaceManager();
+    manager.InitManager();
+    const ImageEffects& effects = *At("Effects").GetComponent<ImageEffects>();
+    EXPECT_FALSE(effects.IsEnabled() || At("Effects").GetComponent<Camera>()->IsEnabled());
+    EXPECT_EQ(MainCamera().targetTexture, nullptr);
+
+    manager.SetQuality(Quality::Medium);
+    manager.InitManager();
+    EXPECT_TRUE(effects.IsEnabled() && At("Effects").GetComponent<Camera>()->IsEnabled());
+    ASSERT_NE(MainCamera().targetTexture, nullptr);
+    EXPECT_EQ(MainCamera().targetTexture->Width(), 540);
+    EXPECT_EQ(At("Effects").GetComponents<ImageEffects>().size(), 1u);
+}
+
+TEST_F(QualityTest, EffectsNeedACameraOnTheirObject) {
+    for (const char* json :
+         {R"({"ImageEffects": {}})",
+          R"({"QualityManager": {"qualityCamera": ".", "qualityConfig": "Tiers"}})"}) {
+        EXPECT_THAT([&] { Place(json); }, testing::ThrowsMessage<AssetError>(HasSubstr("Camera")))
+            << json;
+    }
+}
+
 TEST_F(QualityTest, TheTextureFollowsTheSizeOfTheScreen) {
     Store().SetInt("qualitySettings", 1);
     PlaceManager().InitManager();
