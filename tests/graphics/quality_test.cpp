@@ -195,18 +195,13 @@ TEST_F(QualityTest, HeavyPartsFollowTheLevelAndListenOnlyOnceAndOnlyWhileTheyExi
     EXPECT_TRUE(manager.OnQualityChanged().IsEmpty());
 }
 
-TEST_F(QualityTest, ShadersAreWarmedOnEnablingAndOnRequest) {
-    for (const char* path : {"First", "Second"}) {
-        AddAsset(path, R"({"type": "ShaderVariantCollection", "materials": ["Materials/Sweet"]})");
-    }
-    auto& helper = *Place(R"({"MShadersWarmUpHelper": {"Shaders": "First"}})")
-                        .GetComponent<MShadersWarmUpHelper>();
-    EXPECT_TRUE(helper.Shaders->IsWarmedUp());
-
-    const auto contract = Tarnwick::Common::Modules::All().Resolve<CShadersWarmUpHelper>();
-    helper.Shaders = LoadAsset<ShaderVariantCollection>("Second");
-    contract->WarmUp.Execute();
-    EXPECT_TRUE(helper.Shaders->IsWarmedUp());
+TEST_F(QualityTest, ShadersAreNotWarmWhereNothingCompilesThem) {
+    AddAsset("Shaders", R"({"type": "ShaderVariantCollection", "materials": ["Materials/Sweet"]})");
+    const auto& helper = *Place(R"({"MShadersWarmUpHelper": {"Shaders": "Shaders"}})")
+                              .GetComponent<MShadersWarmUpHelper>();
+    EXPECT_FALSE(helper.Shaders->IsWarmedUp());
+    Tarnwick::Common::Modules::All().Resolve<CShadersWarmUpHelper>()->WarmUp.Execute();
+    EXPECT_FALSE(helper.Shaders->IsWarmedUp());
 }
 
 TEST_F(QualityTest, TheNormalsCameraDrawsJustBeforeItsSource) {

@@ -61,16 +61,19 @@ int ShaderVariantCollection::ShaderCount() const {
 }
 
 void ShaderVariantCollection::WarmUp() {
-    if (auto* backend = Runtime::Current().Backend<RenderBackend>()) {
-        PassValues values;
-        values.fog.x = Environment::Current().FogModeNumber();
-        // The quality level, and with it the kind of shadow, may not have been chosen yet.
-        for (const ShadowMode shadows : {ShadowMode::Hard, ShadowMode::Soft}) {
-            values.shadow.w = static_cast<float>(shadows);
-            for (const auto& material : _materials) {
-                if (!material->IsDestroyed()) {
-                    backend->Prepare(*material, values);
-                }
+    // Without a back end nothing is compiled, and a later warm-up must still do the work.
+    auto* backend = Runtime::Current().Backend<RenderBackend>();
+    if (backend == nullptr) {
+        return;
+    }
+    PassValues values;
+    values.fog.x = Environment::Current().FogModeNumber();
+    // The quality level, and with it the kind of shadow, may not have been chosen yet.
+    for (const ShadowMode shadows : {ShadowMode::Hard, ShadowMode::Soft}) {
+        values.shadow.w = static_cast<float>(shadows);
+        for (const auto& material : _materials) {
+            if (!material->IsDestroyed()) {
+                backend->Prepare(*material, values);
             }
         }
     }

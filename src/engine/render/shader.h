@@ -40,8 +40,9 @@ public:
 
     int ShaderCount() const;
     int VariantCount() const { return static_cast<int>(_materials.size()); }
+    /// Once a back end that draws has compiled every variant.
     bool IsWarmedUp() const { return _warmedUp; }
-    /// Blocks until every variant is ready to draw.
+    /// Blocks until every variant is ready to draw. Without such a back end it does nothing.
     void WarmUp();
 
 private:
