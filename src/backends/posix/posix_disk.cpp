@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -96,10 +97,22 @@ std::optional<std::size_t> PosixDisk::Size(const std::string& path) {
 }
 
 void PosixDisk::MakeFolder(const std::string& path) {
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path folder = path; !folder.empty() && !Size(folder.string());
+         folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (folder == folder.parent_path()) {
+            break;
+        }
+    }
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) {
         throw std::system_error(error, path);
+    }
+    // A new folder's name is in the folder above it, which has to be synced for it to last.
+    for (const std::filesystem::path& folder : missing) {
+        SyncFolder(folder.has_parent_path() ? folder.parent_path().string() : ".");
     }
 }
 

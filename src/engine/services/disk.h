@@ -30,7 +30,8 @@ public:
     /// In bytes; nothing when there is nothing of that name.
     virtual std::optional<std::size_t> Size(const std::string& path) = 0;
 
-    /// With the folders above it. One that is there already is left as it is.
+    /// With the folders above it, and returns once those that it made would survive a power cut.
+    /// One that is there already is left as it is.
     virtual void MakeFolder(const std::string& path) = 0;
     /// A new, empty file, in place of any other of that name.
     virtual std::unique_ptr<DiskFile> Create(const std::string& path) = 0;
