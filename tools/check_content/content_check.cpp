@@ -1,0 +1,348 @@
+#include "check_content/content_check.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "app/app_consts.h"
+#include "app/app_core.h"
+#include "app/configs/levels_config.h"
+#include "app/managers/m_config.h"
+#include "app/managers/m_data.h"
+#include "app/managers/m_world.h"
+#include "engine/assets/asset_library.h"
+#include "engine/assets/asset_node.h"
+#include "engine/assets/asset_source.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/core/type_registry.h"
+#include "engine/reactive/event.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "framework/managers_container.h"
+#include "game/game.h"
+#include "game/register_types.h"
+
+namespace content {
+namespace {
+
+using Pennick::Brindle::AppManagers::MConfig;
+using Pennick::Brindle::AppManagers::MData;
+using Pennick::Brindle::AppManagers::MWorld;
+using Pennick::Brindle::Configs::LevelsConfig;
+using Tarnwick::Common::ManagersCore::ManagerBase;
+using Tarnwick::Common::ManagersCore::ManagersContainer;
+
+/// Long frames, so that the managers' waits pass quickly on the simulated clock. The game counts
+/// no frame as longer than this anyway.
+constexpr float FrameSeconds = 0.1f;
+/// Real seconds without a manager registering after which nothing more will come.
+constexpr double Patience = ManagersContainer::DEFAULT_TIMEOUT + 1;
+/// Enough for a level's load to finish and its entities to meet their systems.
+constexpr float LevelSeconds = 2;
+constexpr std::string_view LevelFolder = "Levels/";
+constexpr std::string_view JsonExtension = ".json";
+
+/// Messages that follow from another one, and would only repeat it.
+bool IsEcho(const std::string& text) {
+    return text.starts_with("StackTrace: ");
+}
+
+/// What a message says, and where in the scene, on one line.
+std::string Described(const engine::LogMessage& message);
+
+/// A message as one line, without the log's markup.
+std::string Plain(std::string text) {
+    for (const std::string_view markup : {"<b>", "</b>"}) {
+        for (auto at = text.find(markup); at != std::string::npos; at = text.find(markup)) {
+            text.erase(at, markup.size());
+        }
+    }
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
+/// Collects the errors and exceptions that reach the log while it lives.
+class ErrorLog {
+public:
+    ErrorLog() {
+        engine::Log::SetOutputEnabled(false);
+        engine::Log::Hook().Add([this](const engine::LogMessage& message) {
+            if ((message.type == engine::LogType::Error ||
+                 message.type == engine::LogType::Exception) &&
+                !IsEcho(message.text)) {
+                _messages.push_back(message);
+            }
+        });
+    }
+
+    /// Those since the last call.
+    std::vector<engine::LogMessage> Take() { return std::exchange(_messages, {}); }
+
+private:
+    std::vector<engine::LogMessage> _messages;
+};
+
+std::string Described(const engine::LogMessage& message) {
+    return Plain(message.text) + (message.context.empty() ? "" : " (" + message.context + ")");
+}
+
+std::string OneLine(const std::exception& error) {
+    return Plain(error.what());
+}
+
+/// The level number of a file such as "Levels/7.json", if it is one.
+std::optional<int> LevelNumber(std::string_view file) {
+    if (!file.starts_with(LevelFolder) || !file.ends_with(JsonExtension)) {
+        return std::nullopt;
+    }
+    file.remove_prefix(LevelFolder.size());
+    file.remove_suffix(JsonExtension.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(file.data(), file.data() + file.size(), number);
+    return error == std::errc() && end == file.data() + file.size() && number > 0
+               ? std::optional(number)
+               : std::nullopt;
+}
+
+/// Every level that a configuration counts is there, and none that it does not.
+void CheckLevelCount(const LevelsConfig& config, const std::vector<std::string>& files,
+                     Mistakes& found) {
+    const std::string configFile = config.Path() + std::string(JsonExtension);
+    for (int number = 1; number <= config.levels; ++number) {
+        const std::string file = fmt::format("{}{}{}", LevelFolder, number, JsonExtension);
+        if (std::ranges::count(files, file) == 0) {
+            found.push_back(fmt::format("{}: no such file, and {} counts {} levels", file,
+                                        configFile, config.levels));
+        }
+    }
+    for (const std::string& file : files) {
+        if (const auto number = LevelNumber(file); number && *number > config.levels) {
+            found.push_back(fmt::format("{}: never played, since {} counts {} levels", file,
+                                        configFile, config.levels));
+        }
+    }
+}
+
+void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets, Mistakes& found) {
+    engine::Runtime runtime({assets});
+    ErrorLog log;
+    game::RegisterTypes(runtime.Types());
+    std::vector<std::shared_ptr<LevelsConfig>> configs;
+    const std::vector<std::string> files = assets->List();
+    for (const std::string& file : files) {
+        try {
+            const std::shared_ptr<engine::Asset> asset =
+                engine::AssetLibrary::Current().LoadFile(file);
+            if (asset == nullptr) {
+                found.push_back(file + ": the game loads no file of this kind");
+            } else if (auto config = std::dynamic_pointer_cast<LevelsConfig>(asset)) {
+                configs.push_back(std::move(config));
+            } else if (const auto* level = dynamic_cast<const engine::Template*>(asset.get());
+                       level != nullptr && file.starts_with(LevelFolder)) {
+                const engine::JsonDocument document(file, assets->Read(file).value_or(""));
+                CheckLevel(*level, document.Root(), found);
+            }
+        } catch (const std::exception& error) {
+            found.push_back(OneLine(error));
+        }
+        for (const engine::LogMessage& message : log.Take()) {
+            found.push_back(fmt::format("{}: {}", file, Described(message)));
+        }
+    }
+    for (const auto& config : configs) {
+        CheckLevelCount(*config, files, found);
+    }
+}
+
+/// Where the scene gives a component of that type, or else the scene's file.
+std::string PlaceInScene(const engine::AssetNode& node, const std::string& typeName) {
+    if (node.IsObject()) {
+        std::optional<std::string> place;
+        node.ForEachMember([&](const std::string& key, const engine::AssetNode& value) {
+            if (!place) {
+                std::string inner = key == typeName ? value.Where() : PlaceInScene(value, typeName);
+                place = inner.empty() ? std::nullopt : std::optional(std::move(inner));
+            }
+        });
+        return place.value_or("");
+    }
+    if (node.IsArray()) {
+        for (std::size_t i = 0; i < node.Size(); ++i) {
+            if (std::string place = PlaceInScene(node[i], typeName); !place.empty()) {
+                return place;
+            }
+        }
+    }
+    return "";
+}
+
+std::vector<ManagerBase*> ManagersInScene() {
+    return engine::Scene::Current().FindComponents<ManagerBase>(engine::Include::Inactive);
+}
+
+int RegisteredCount() {
+    const ManagersContainer* container = ManagersContainer::Instance();
+    return container == nullptr ? 0
+                                : static_cast<int>(std::ranges::count_if(
+                                      ManagersInScene(), [&](const ManagerBase* manager) {
+                                          return bool(container->Resolve(manager->GetType()));
+                                      }));
+}
+
+bool IsReady() {
+    return Pennick::Brindle::AppCore::AppCore::AppInitialized().Value();
+}
+
+/// Runs frames until the start-up is over, or until no manager has registered for longer than any
+/// of them waits. False when the game has given up.
+bool RunStartUp(engine::Runtime& runtime) {
+    double lastProgress = engine::Time::Now(engine::Clock::Real);
+    int registered = 0;
+    while (!IsReady() && !runtime.IsQuitting() &&
+           engine::Time::Now(engine::Clock::Real) < lastProgress + Patience) {
+        runtime.Frame(FrameSeconds);
+        if (const int count = RegisteredCount(); count != registered) {
+            registered = count;
+            lastProgress = engine::Time::Now(engine::Clock::Real);
+        }
+    }
+    return !runtime.IsQuitting();
+}
+
+/// Names each manager that did not register, with what it said about itself.
+void ReportManagers(const std::shared_ptr<const engine::AssetSource>& assets,
+                    const std::string& sceneFile, std::vector<engine::LogMessage>& messages,
+                    Mistakes& found) {
+    const std::optional<std::string> text = assets->Read(sceneFile);
+    const std::optional<engine::JsonDocument> scene =
+        text ? std::optional<engine::JsonDocument>(std::in_place, sceneFile, *text) : std::nullopt;
+    const ManagersContainer* container = ManagersContainer::Instance();
+    for (const ManagerBase* manager : ManagersInScene()) {
+        if (container != nullptr && container->Resolve(manager->GetType())) {
+            continue;
+        }
+        const std::string& name = manager->GetType().Name();
+        std::string place = scene ? PlaceInScene(scene->Root(), name) : "";
+        std::string line =
+            fmt::format("{}: {} did not register", place.empty() ? sceneFile : place, name);
+        const std::string context = manager->GetSceneObject().Label();
+        for (auto message = messages.begin(); message != messages.end();) {
+            if (message->context == context) {
+                line += (line.ends_with("register") ? ": " : "; ") + Plain(message->text);
+                message = messages.erase(message);
+            } else {
+                ++message;
+            }
+        }
+        found.push_back(line);
+        // Whoever waited for it has said so; that is the same mistake.
+        const std::string timedOut =
+            fmt::format("Awaiting for {} Manager timed out!", manager->GetType().FullName());
+        std::erase_if(messages, [&](const engine::LogMessage& message) {
+            return message.text.ends_with(timedOut);
+        });
+    }
+}
+
+/// Has the world manager load each level as a round would, and notes what goes wrong.
+void LoadEveryLevel(engine::Runtime& runtime, const engine::AssetSource& assets, ErrorLog& log,
+                    Mistakes& found) {
+    const auto config = Tarnwick::Common::ManagersCore::Managers::Resolve<MConfig>();
+    const auto data = Tarnwick::Common::ManagersCore::Managers::Resolve<MData>();
+    const auto world = Tarnwick::Common::ManagersCore::Managers::Resolve<MWorld>();
+    if (!config || !data || !world || !config->Levels()) {
+        return;
+    }
+    const int count = config->Levels()->levels;
+    for (int number = 1; number <= count && !runtime.IsQuitting(); ++number) {
+        const std::string file = fmt::format("{}{}{}", LevelFolder, number, JsonExtension);
+        if (!assets.Read(file)) {
+            continue;
+        }
+        data->Level = number - 1;
+        const engine::Task<> load = world->LoadLevel();
+        const double until = engine::Time::Now(engine::Clock::Real) + LevelSeconds;
+        while (!runtime.IsQuitting() && engine::Time::Now(engine::Clock::Real) < until) {
+            runtime.Frame(FrameSeconds);
+        }
+        try {
+            if (!load.IsDone()) {
+                found.push_back(file + ": the level does not finish loading");
+            }
+            load.Result();
+        } catch (const engine::AssetError& error) {
+            // The file itself has been reported already.
+            if (!std::ranges::any_of(found, [&](const std::string& seen) {
+                    return std::string_view(error.what()).find(seen) != std::string_view::npos;
+                })) {
+                found.push_back(OneLine(error));
+            }
+        } catch (const std::exception& error) {
+            found.push_back(
+                fmt::format("{}: the level cannot be loaded: {}", file, OneLine(error)));
+        }
+        for (const engine::LogMessage& message : log.Take()) {
+            found.push_back(
+                fmt::format("{}: when the level is loaded: {}", file, Described(message)));
+        }
+    }
+}
+
+void StartTheGame(const std::shared_ptr<const engine::AssetSource>& assets, Mistakes& found) {
+    const std::string sceneFile =
+        fmt::format("Scenes/{}{}", Pennick::Brindle::AppCore::AppConsts::GameProd, JsonExtension);
+    engine::Runtime runtime({assets});
+    ErrorLog log;
+    // A broken file that stops the start has been reported when it was loaded.
+    const auto alreadyFound = [&](std::string_view text) {
+        return std::ranges::any_of(found, [&](const std::string& seen) {
+            return text.find(seen) != std::string_view::npos;
+        });
+    };
+    try {
+        game::Start(runtime);
+    } catch (const std::exception& error) {
+        if (!alreadyFound(error.what())) {
+            found.push_back(OneLine(error));
+        }
+        return;
+    }
+    const bool started = RunStartUp(runtime);
+    std::vector<engine::LogMessage> messages = log.Take();
+    if (!started) {
+        const std::string failure = runtime.Failure().value_or("the game has quit");
+        if (!alreadyFound(failure)) {
+            found.push_back(fmt::format("{}: {}", sceneFile, Plain(failure)));
+        }
+        return;
+    }
+    ReportManagers(assets, sceneFile, messages, found);
+    for (const engine::LogMessage& message : messages) {
+        found.push_back(fmt::format("{}: while starting: {}", sceneFile, Described(message)));
+    }
+    if (IsReady()) {
+        LoadEveryLevel(runtime, *assets, log, found);
+    }
+}
+
+} // namespace
+
+Mistakes CheckContent(const std::shared_ptr<const engine::AssetSource>& assets) {
+    Mistakes found;
+    LoadEveryFile(assets, found);
+    StartTheGame(assets, found);
+    // A broken template is met again in every file that places it.
+    Mistakes once;
+    for (std::string& mistake : found) {
+        if (std::ranges::count(once, mistake) == 0) {
+            once.push_back(std::move(mistake));
+        }
+    }
+    return once;
+}
+
+} // namespace content

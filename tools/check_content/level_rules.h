@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class AssetNode;
+class Template;
+} // namespace engine
+
+namespace content {
+
+/// One line for each: the file, the line and the place, and what is wrong.
+using Mistakes = std::vector<std::string>;
+
+/// Units that two places may differ by and still count as one.
+constexpr float Tolerance = 0.05f;
+/// How far behind the runner the road must begin, so that the first view shows no edge.
+constexpr float RoadBehindRunner = 10;
+/// Where a boss stands beyond the finish line, in the middle of the arena.
+constexpr float BossBeyondFinish = 11;
+/// The stretch before the finish that must hold nothing deadly.
+constexpr float SafeBeforeFinish = 20;
+/// How far beyond a pad the teeth in the air come down, and pick nobody up before that.
+constexpr float PadFlight = 16;
+
+/// Checks the rules of docs/content.md on a loaded level, whose file `root` is. Adds a mistake for
+/// each object that breaks one.
+void CheckLevel(const engine::Template& level, const engine::AssetNode& root, Mistakes& found);
+
+} // namespace content

@@ -1,0 +1,45 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+#include "backends/posix/system.h"
+#include "check_content/content_check.h"
+#include "engine/assets/asset_source.h"
+
+namespace {
+
+constexpr std::string_view Usage = R"(Usage: check-content [ASSETS]
+
+Loads every file of the assets folder (default: the game's own), holds every level to the rules of
+docs/content.md, and starts the game far enough to see every manager register and every level
+load. Prints each mistake on a line of its own, with its file and place, and exits with 1 if there
+is any.
+)";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view argument = argc > 1 ? argv[1] : "";
+    if (argc > 2 || argument == "--help" || argument.starts_with('-')) {
+        std::fputs(Usage.data(), argument == "--help" ? stdout : stderr);
+        return argument == "--help" ? EXIT_SUCCESS : 2;
+    }
+    const std::string folder =
+        argument.empty() ? backends::FindAssetFolder() : std::string(argument);
+    if (!std::filesystem::is_directory(folder)) {
+        std::fprintf(stderr, "check-content: there is no assets folder \"%s\"\n", folder.c_str());
+        return 2;
+    }
+    try {
+        const content::Mistakes mistakes =
+            content::CheckContent(std::make_shared<engine::FolderAssetSource>(folder));
+        for (const std::string& mistake : mistakes) {
+            std::printf("%s\n", mistake.c_str());
+        }
+        return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "check-content: %s\n", error.what());
+        return 2;
+    }
+}
