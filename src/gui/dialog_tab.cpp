@@ -15,7 +15,7 @@ void DialogTab::Describe(engine::TypeBuilder<DialogTab>& type) {
         .RequiredField("deselectedView", &DialogTab::_deselectedView);
 }
 
-engine::Button& DialogTab::GetButton() const {
+engine::Button& DialogTab::Button() const {
     return *_button;
 }
 
@@ -25,8 +25,8 @@ void DialogTab::SetSelected(bool selected) {
     _deselectedView->SetActive(!selected);
 }
 
-void DialogTab::SetTabEnabled(bool enabled) {
-    _tabEnabled = enabled;
+void DialogTab::Enabled(bool enabled) {
+    _enabled = enabled;
     _button->SetInteractable(enabled);
     if (enabled) {
         GuiEffect::Reset(*_deselectedView, *this);

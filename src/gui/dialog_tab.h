@@ -17,17 +17,19 @@ class DialogTab : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<DialogTab>& type);
 
-    const std::string& TabId() const { return _id; }
-    engine::Button& GetButton() const;
+    /// Hides the object's own identity, which stays reachable as engine::Object::Id.
+    const std::string& Id() const { return _id; }
+    engine::Button& Button() const;
 
     virtual bool Selected() const { return _selected; }
     /// Activates the one look and deactivates the other.
     virtual void SetSelected(bool selected);
 
-    /// Whether the player may choose the tab; this is not the component's own switch.
-    virtual bool TabEnabled() const { return _tabEnabled; }
+    /// Whether the player may choose the tab. The component's own switch is IsEnabled and
+    /// SetEnabled, which is why the setter shares the getter's name.
+    virtual bool Enabled() const { return _enabled; }
     /// A disabled tab is deselected, inert and desaturated, for which the scene needs a GuiEffect.
-    virtual void SetTabEnabled(bool enabled);
+    virtual void Enabled(bool enabled);
 
 private:
     std::string _id;
@@ -35,7 +37,7 @@ private:
     engine::Ref<engine::SceneObject> _selectedView;
     engine::Ref<engine::SceneObject> _deselectedView;
     bool _selected = false;
-    bool _tabEnabled = true;
+    bool _enabled = true;
 };
 
 } // namespace Pennick::Gui::Controllers::Elements

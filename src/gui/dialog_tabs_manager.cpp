@@ -20,8 +20,7 @@ void DialogTabsManager::OnAttached() {
     for (Data::TabCallbackEntry& entry : _tabCallbacks) {
         entry.Bind();
         if (const engine::Ref tab = entry.Tab) {
-            tab->GetButton().OnClick.Add(this,
-                                         [this, tab] { OnTabSelected(&tab->GetSceneObject()); });
+            tab->Button().OnClick.Add(this, [this, tab] { OnTabSelected(&tab->GetSceneObject()); });
         }
     }
 }
@@ -43,7 +42,7 @@ void DialogTabsManager::OnTabSelected(const engine::Object* selectedTabObj) {
     for (int i = 0; i < std::ssize(_tabCallbacks); ++i) {
         if (const DialogTab* tab = _tabCallbacks[i].Tab.Get()) {
             const bool isChosen = &tab->GetSceneObject() == chosen;
-            tab->GetButton().SetInteractable(!isChosen && tab->TabEnabled());
+            tab->Button().SetInteractable(!isChosen && tab->Enabled());
             if (isChosen) {
                 chosenIndex = i;
             }

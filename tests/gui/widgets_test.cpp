@@ -226,14 +226,14 @@ TEST_F(DialogTabsTest, RunsATabsCallbackOnceForEachSelection) {
 TEST_F(DialogTabsTest, ADisabledTabIsColourlessAndInert) {
     DialogTabsManager& tabs = PlaceTabs();
     tabs.Init(1);
-    tabs.Tabs()[1]->SetTabEnabled(false);
+    tabs.Tabs()[1]->Enabled(false);
     EXPECT_FALSE(LooksSelected("B"));
     EXPECT_TRUE(IsDesaturated("Shop/B/Off"));
     Tap("Canvas/Shop/A");
     Tap("Canvas/Shop/B");
     EXPECT_EQ(Shown(), "BA");
 
-    tabs.Tabs()[1]->SetTabEnabled(true);
+    tabs.Tabs()[1]->Enabled(true);
     EXPECT_FALSE(IsDesaturated("Shop/B/Off"));
     Tap("Canvas/Shop/B");
     EXPECT_EQ(Shown(), "BAB");
