@@ -52,7 +52,7 @@ void GuiController::Validate() {
 
 void GuiController::OnEnabled() {
     if (!std::exchange(_firstEnable, false)) {
-        Init();
+        Init().AddTo(_init);
     }
 }
 
@@ -74,6 +74,7 @@ void GuiController::FindGentleAnimation() {
 }
 
 void GuiController::ClearBindings() {
+    _init.Clear();
     _lifetimeDisposables.Clear();
     _buttonBindings.Clear();
 }
@@ -141,6 +142,8 @@ void GuiController::AnimateOpen() {
 
 void GuiController::AnimateClose() {
     _closing = true;
+    // What it would still bind is of no use to an element on its way out.
+    _init.Clear();
     const auto finish = [this] { OnClose(); };
     switch (_animationDisabled ? AnimationType::None : _animationType) {
         case AnimationType::Animator:

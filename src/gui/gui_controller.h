@@ -57,7 +57,9 @@ public:
     bool IsModal = false;
 
 protected:
-    /// Runs at every enabling but the first, which the pool has used up.
+    /// Runs at every enabling but the first, which the pool has used up. One that still waits
+    /// when the element starts to close or is disabled is unwound there, so that nothing that it
+    /// would bind outlives the show.
     virtual engine::Task<> Init() { co_return; }
     virtual void StopCurrentAnimationRoutine();
     /// Plays the animators' clip of that name, and runs `done` when it is over.
@@ -98,6 +100,8 @@ private:
     bool _firstEnable = true;
     engine::SubscriptionGroup _lifetimeDisposables;
     engine::SubscriptionGroup _buttonBindings;
+    /// The Init of this show, while it runs.
+    engine::SubscriptionGroup _init;
     engine::RoutineHandle _currentAnimationRoutine;
 };
 ENGINE_ENUM(GuiController::AnimationType, None, Animator, GentleAnimation, CrossFade, PopupTweener)

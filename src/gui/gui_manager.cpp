@@ -77,7 +77,7 @@ std::vector<GuiControllerBase*> GuiManager::WithMode(
 }
 
 GuiControllerBase* GuiManager::TryGet(const engine::TypeInfo& type) const {
-    const auto found = Select([&](Controller& each) { return each.GetType().IsA(type); });
+    const auto found = Select([&](Controller& each) { return type.IsInstance(each); });
     return found.empty() ? nullptr : found.front();
 }
 
@@ -143,6 +143,16 @@ GuiControllerBase* GuiManager::Open(const engine::TypeInfo& type, DisplayMode mo
 }
 
 GuiControllerBase* GuiManager::Show(const engine::TypeInfo& type, DisplayMode mode) {
+    engine::SceneObject* object = _factory.value().CreateGuiObject(type);
+    auto* const found =
+        object != nullptr ? engine::As<Controller>(object->GetComponent(type)) : nullptr;
+    if (object != nullptr && found == nullptr) {
+        // Before anything is hidden or closed for it.
+        PennickLog::LogErrorFormat("The template {0} in GuiPool has no {1} at its root",
+                                   type.Name(), type.FullName());
+        _factory.value().Return(*object);
+        return nullptr;
+    }
     if (mode == DisplayMode::DialogHideScreen) {
         HideAll(GetStack(DisplayMode::Screen));
     } else if (mode == DisplayMode::Screen) {
@@ -150,11 +160,10 @@ GuiControllerBase* GuiManager::Show(const engine::TypeInfo& type, DisplayMode mo
             Close(*screen, true);
         }
     }
-    const engine::SceneObject* object = _factory.value().CreateGuiObject(type);
-    if (object == nullptr) {
+    if (found == nullptr) {
         return nullptr;
     }
-    Controller& controller = *engine::Ref(engine::As<Controller>(object->GetComponent(type)));
+    Controller& controller = *found;
     controller.LetPointersThrough(false);
     controller.AnimateOpen();
     InitController(controller, mode);
@@ -277,6 +286,10 @@ void GuiManager::AfterClose(Controller& controller, DisplayMode mode) {
     _onGuiStackChanged(controller, false);
 }
 
+void GuiManager::ForgetDestroyed() {
+    std::erase_if(_guiStack, [](const DisplayVO& entry) { return !entry.Controller; });
+}
+
 void GuiManager::CloseAllDialogs() {
     for (Controller* dialog : Dialogs()) {
         Close(*dialog, true);
@@ -289,6 +302,7 @@ void GuiManager::CloseAll() {
 
 void GuiManager::CloseAll(const Predicate& predicate) {
     DespawnModal();
+    ForgetDestroyed();
     for (Controller* controller : Select(predicate)) {
         if (Unstack(*controller)) {
             AnimateAndDespawn(*controller);
@@ -303,6 +317,7 @@ void GuiManager::CloseAllExcept(const TypeList& types) {
     if (!isListed(engine::TypeOf<Modal>())) {
         DespawnModal();
     }
+    ForgetDestroyed();
     for (Controller* controller :
          Select([&](Controller& each) { return !isListed(each.GetType()); })) {
         if (Unstack(*controller)) {

@@ -102,6 +102,8 @@ private:
     void AnimateAndDespawn(Controller& controller, std::function<void()> afterwards = {});
     void Despawn(Controller& controller);
     void AfterClose(Controller& controller, DisplayMode mode);
+    /// Drops the entries of elements that were destroyed while stacked, which nothing can close.
+    void ForgetDestroyed();
 
     void ListenToBackKey();
     void CreateModal();

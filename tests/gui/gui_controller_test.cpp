@@ -64,6 +64,38 @@ TEST_F(GuiControllerTest, InitRunsOnceForEachShowAndItsBindingsEndWithIt) {
     }
 }
 
+TEST_F(GuiControllerTest, AnInitStillWaitingEndsWithTheShowThatStartedIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Home&)> end, again;
+    };
+    const auto showAgain = [this](Home& home) { ASSERT_EQ(Gui().Show<Home>(Mode::Screen), &home); };
+    for (const auto& [name, end, again] : {
+             Case{"closed with its animation", [this](Home& home) { Gui().Close(home, true); },
+                  showAgain},
+             {"closed at once", [this](Home& home) { Gui().Close(home, false); }, showAgain},
+             {"disabled", [](Home& home) { home.GetSceneObject().SetActive(false); },
+              [](Home& home) { home.GetSceneObject().SetActive(true); }},
+         }) {
+        SCOPED_TRACE(name);
+        Start();
+        Home& home = *At("Pool/Home").GetComponent<Home>();
+        // Shorter than a close, so that it would end while the element fades out.
+        home.initSeconds = 0.1f;
+        Gui().Show<Home>(Mode::Screen);
+        RunFrames();
+        end(home);
+        Settle();
+        EXPECT_EQ(home.initsBound, 0);
+
+        home.initSeconds = 0;
+        again(home);
+        home.ping.Execute(0);
+        EXPECT_EQ(home.initsBound, 1);
+        EXPECT_EQ(home.pings, 2) << "each binding once";
+    }
+}
+
 TEST_F(GuiControllerTest, EveryKindOfAnimationTakesItsTimeAndWorksAgain) {
     struct Case {
         std::string fields, members;

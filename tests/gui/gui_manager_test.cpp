@@ -146,6 +146,11 @@ TEST_F(GuiManagerTest, FindsElementsByClassAndByMode) {
     EXPECT_THAT(Gui().GetStack(Mode::Dialog), ElementsAre(lower, upper));
     EXPECT_EQ(Gui().GetCurrentMaxSortingOrder(), 4);
 
+    EXPECT_EQ(Gui().TryGet(TypeOf<Pennick::Gui::IScrollLockable>()), nullptr);
+    Map* map = Gui().Show<Map>(Mode::Dialog);
+    EXPECT_EQ(Gui().TryGet(TypeOf<Pennick::Gui::IScrollLockable>()), map);
+    EXPECT_EQ(Gui().TryGet(TypeOf<Pennick::Gui::ITogglesLockable>()), nullptr);
+
     lower->GetSceneObject().Destroy();
     RunFrames();
     EXPECT_EQ(Gui().TryGet<Question>(), upper);
@@ -177,6 +182,24 @@ TEST_F(GuiManagerTest, OnlyANewTypedShowIsInitialisedRecordedAndAnnounced) {
     EXPECT_THAT(Stack(), ElementsAre("Panel", "Notice"));
     EXPECT_THAT(Gui().OpenedGui(), ElementsAre("Panel"));
     EXPECT_THAT(TakeEvents(), ElementsAre("top Panel", "+Panel", "top Notice"));
+}
+
+TEST_F(GuiManagerTest, ATemplateWithoutItsControllerChangesNothing) {
+    for (const Mode mode : {Mode::Screen, Mode::DialogHideScreen, Mode::DialogCloseOthers}) {
+        SCOPED_TRACE(engine::NameOf(mode));
+        Start(R"({"rect": {}, "CanvasGroup": {}})");
+        ShowScreenAndPanel();
+        Gui().Show<Question>(Mode::Dialog);
+        Settle();
+        TakeEvents();
+
+        EXPECT_EQ(Gui().Show<Notice>(mode), nullptr);
+        Settle();
+        EXPECT_THAT(Stack(), ElementsAre("Home", "Panel", "Question"));
+        EXPECT_THAT(UnderRoot(), ElementsAre("Home", "Panel", "Modal", "Question"));
+        EXPECT_FALSE(At("Pool/Notice").IsActiveSelf());
+        EXPECT_THAT(TakeEvents(), IsEmpty());
+    }
 }
 
 TEST_F(GuiManagerTest, RemembersTheLastTenElements) {

@@ -14,6 +14,10 @@ using namespace Pennick::Gui;
 
 engine::Task<> Fixtures::Element::Init() {
     ++inits;
+    if (initSeconds > 0) {
+        co_await engine::Seconds(initSeconds);
+    }
+    ++initsBound;
     ping.Subscribe([this](int) { ++pings; }).AddTo(LifetimeDisposables());
     ping.Subscribe([this](int) { ++pings; }).AddTo(ButtonBindings());
     co_return;

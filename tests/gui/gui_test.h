@@ -9,6 +9,7 @@
 #include "gui/canvases.h"
 #include "gui/gui_controller.h"
 #include "gui/gui_manager.h"
+#include "gui/lockable.h"
 #include "support/engine_test.h"
 
 namespace Fixtures {
@@ -21,6 +22,9 @@ public:
     using GuiController::IsDialogOpened;
 
     int inits = 0;
+    /// How long Init waits before it binds, in game seconds, and how many Inits got that far.
+    float initSeconds = 0;
+    int initsBound = 0;
     /// Of `ping`, heard through either subscription group.
     int pings = 0;
     engine::Command<int> ping;
@@ -33,8 +37,11 @@ class Home : public Element {
     ENGINE_TYPE(Home, Element)
 };
 
-class Map : public Element {
+class Map : public Element, public Pennick::Gui::IScrollLockable {
     ENGINE_TYPE(Map, Element)
+
+public:
+    void LockScroll(bool /*locked*/) override {}
 };
 
 class Panel : public Element {

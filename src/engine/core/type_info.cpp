@@ -47,7 +47,8 @@ TypeInfo::TypeInfo(const TypeInfo* base, const Facts& facts)
       _name(_fullName.substr(_fullName.rfind('.', _fullName.find('<')) + 1)),
       _base(base),
       _ownHooks(facts.hooks),
-      _create(facts.create) {
+      _create(facts.create),
+      _implementedBy(facts.implementedBy) {
     if (base != nullptr) {
         _lineage = base->_lineage;
         _fields = base->_fields;

@@ -48,6 +48,18 @@ private:                                                                        
         return facts;                                                                          \
     }
 
+/// States an interface's type, first thing inside it, so that code can ask at run time which
+/// objects implement it: `ENGINE_INTERFACE(IScrollLockable)`. What follows the macro is private.
+#define ENGINE_INTERFACE(Interface)                                                                \
+public:                                                                                            \
+    using ThisType = Interface;                                                                    \
+    static const ::engine::TypeInfo& StaticType() {                                                \
+        static const ::engine::TypeInfo type(nullptr, ::engine::TypeInfo::Facts::Of<Interface>()); \
+        return type;                                                                               \
+    }                                                                                              \
+                                                                                                   \
+private:
+
 // A pointer to an inherited member has the base's type, so this holds for a class's own hooks only.
 #define ENGINE_NOTE_HOOK(Name)                                           \
     if constexpr (requires {                                             \
@@ -128,12 +140,19 @@ public:
         std::uint32_t hooks = 0;
         Typed* (*create)() = nullptr;
         void (*describe)(TypeInfo&) = nullptr;
+        /// Set for an interface: whether an object implements it.
+        bool (*implementedBy)(const Typed&) = nullptr;
 
         template <class T>
         static Facts Of() {
             Facts facts{__PRETTY_FUNCTION__};
             if constexpr (std::derived_from<T, Typed> && std::is_default_constructible_v<T>) {
                 facts.create = []() -> Typed* { return new T(); };
+            }
+            if constexpr (!std::derived_from<T, Typed> && std::is_polymorphic_v<T>) {
+                facts.implementedBy = [](const Typed& object) {
+                    return dynamic_cast<const T*>(&object) != nullptr;
+                };
             }
             return facts;
         }
@@ -156,6 +175,11 @@ public:
     bool IsA(const TypeInfo& other) const {
         return other._lineage.size() <= _lineage.size() &&
                _lineage[other._lineage.size() - 1] == &other;
+    }
+
+    /// Whether `object` is of this class or derives from it, or, for an interface, implements it.
+    bool IsInstance(const Typed& object) const {
+        return _implementedBy != nullptr ? _implementedBy(object) : object.GetType().IsA(*this);
     }
 
     /// True for a class without a public default constructor.
@@ -210,6 +234,7 @@ private:
     std::uint32_t _ownHooks = 0;
     std::uint32_t _allHooks = 0;
     Typed* (*_create)();
+    bool (*_implementedBy)(const Typed&);
     std::vector<FieldInfo> _fields;
     std::vector<MethodInfo> _methods;
     std::vector<std::any> _markers;
