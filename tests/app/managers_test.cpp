@@ -457,6 +457,18 @@ TEST_F(PurchaseTest, OpensTheCollectionOnTheFirstAffordablePage) {
     Data().Money = 100;
     Get<MCollection>().OpenIfAvailable.Execute();
     EXPECT_EQ(WaitFor<Gui::CollectionScreen>().scroll->CurrentPage(), 1);
+
+    // The first skin is unlocked from the start, and the others cannot be drawn.
+    AddAsset("Configs/CollectionPage1", R"({"type": "CollectionConfig", "skinPrices": [100],
+        "skinItemConfigs": [{"preview": "Sprites/Skins/Classic", "weight": 1},
+                            {"preview": "Sprites/Skins/Classic", "weight": 0},
+                            {"preview": "Sprites/Skins/Classic", "weight": 0}]})");
+    OverrideScene(R"("MConfig": {"MConfig": {"collectionPages": ["Configs/CollectionPage1"]}})");
+    SetSaved("Money", 1000);
+    Boot();
+    Get<MCollection>().OpenIfAvailable.Execute();
+    RunFor(2);
+    EXPECT_EQ(Opened<Gui::CollectionScreen>(), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/managers/m_collection.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "app/gui_contract.h"
 #include "app/managers/m_config.h"
@@ -89,7 +90,8 @@ void MCollection::OnBuyRandomSkinItem(int pageNum) {
 }
 
 void MCollection::OpenIfEnoughMoney() {
-    if (GetLockedItems().empty()) {
+    const auto canDraw = [this](int page) { return !GetDrawableItems(page).empty(); };
+    if (std::ranges::none_of(std::views::iota(0, PageCount()), canDraw)) {
         return;
     }
     for (int page = 0; page < PageCount(); ++page) {

@@ -39,7 +39,8 @@ public:
     /// Buys one of that page's drawable skins, drawn by weight, if the money suffices. The skin is
     /// drawn before the money is taken, and the payment and the unlock are stored together.
     engine::Command<int> BuyRandomSkinItem;
-    /// Opens the collection on the first page that the player can afford, if any skin is locked.
+    /// Opens the collection on the first page that the player can afford, if any skin can still be
+    /// drawn.
     engine::Command<> OpenIfAvailable;
 
     std::deque<engine::Collection<Item>> Items;
