@@ -1,3 +1,4 @@
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -61,6 +62,26 @@ void PlugInBackends(engine::Runtime& runtime, const backends::Window& window) {
         std::make_shared<backends::SdlDevice>(window.RendererName()));
 }
 
+/// Begins with a capital letter, ends with a full stop, and is broken into lines that fit a box.
+std::string Sentence(std::string text) {
+    constexpr std::size_t LongestLine = 72;
+    if (!text.empty()) {
+        text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    }
+    if (!text.empty() && text.back() != '.') {
+        text += '.';
+    }
+    for (std::size_t start = 0; text.size() - start > LongestLine;) {
+        const std::size_t space = text.rfind(' ', start + LongestLine);
+        if (space == std::string::npos || space <= start) {
+            break;
+        }
+        text[space] = '\n';
+        start = space + 1;
+    }
+    return text;
+}
+
 void EchoLog(const engine::LogMessage& message) {
     if (!engine::Log::IsOutputEnabled()) {
         std::fprintf(stderr, "%s\n", message.Summary().c_str());
@@ -108,6 +129,10 @@ void Play(const Options& options) {
 
 ExitStatus Complain(const std::exception& error, ExitStatus status) {
     std::fprintf(stderr, "glimtrail: %s\n", error.what());
+    // A player who started the game from a desktop has no terminal to read it in.
+    if (status == Failure) {
+        backends::ShowErrorMessage("Glimtrail", Sentence(error.what()));
+    }
     return status;
 }
 

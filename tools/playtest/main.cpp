@@ -174,12 +174,13 @@ bool Play(Options options) {
     const bool draws = !settings.shotFolder.empty();
     const auto [errors, failure, mostDrawn] =
         draws ? RunWithPictures(options) : Run(settings, Print);
-    const std::string drawn = fmt::format(R"(, "draw_calls_max": {}, "triangles_max": {})",
-                                          mostDrawn.drawCalls, mostDrawn.triangles);
-    fmt::print("{{\"errors\": {}{}}}\n", errors, draws ? drawn : "");
+    // A game that could not go on has no count of errors to give: it has failed.
     if (!failure.empty()) {
         throw std::runtime_error(failure);
     }
+    const std::string drawn = fmt::format(R"(, "draw_calls_max": {}, "triangles_max": {})",
+                                          mostDrawn.drawCalls, mostDrawn.triangles);
+    fmt::print("{{\"errors\": {}{}}}\n", errors, draws ? drawn : "");
     return errors == 0;
 }
 

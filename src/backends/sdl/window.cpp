@@ -69,6 +69,16 @@ void DeliverWindowEvent(const SDL_WindowEvent& event) {
 
 } // namespace
 
+bool ShowErrorMessage(const std::string& title, const std::string& sentence) {
+    const SdlSubsystem video(SDL_INIT_VIDEO);
+    const std::string_view driver = video.IsRunning() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+        return false;
+    }
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(),
+                                    nullptr) == 0;
+}
+
 Window::Window(const std::string& title, std::optional<WindowSize> size)
     : _video(SDL_INIT_VIDEO),
       _window(nullptr, &SDL_DestroyWindow),

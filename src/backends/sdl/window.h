@@ -25,6 +25,10 @@ struct WindowSize {
     bool operator==(const WindowSize&) const = default;
 };
 
+/// Shows one sentence in a box on a display that a person can see, and waits until it is closed.
+/// False, at once, where there is no such display.
+bool ShowErrorMessage(const std::string& title, const std::string& sentence);
+
 /// A window of fixed size whose OpenGL ES 3 context is current for as long as it lives.
 class Window {
 public:
