@@ -134,11 +134,11 @@ long ResidentKilobytes() {
 }
 
 void Print(const RoundReport& round) {
-    fmt::print(R"({{"round": {}, "level": {}, "result": "{}", "teeth": {}, "seconds": {:.2f}, )"
-               R"("money": {}, "objects": {}, "rss_kb": {}}})"
+    fmt::print(R"({{"round": {}, "level": {}, "result": "{}", "teeth": {}, "boss_health": {}, )"
+               R"("seconds": {:.2f}, "money": {}, "objects": {}, "rss_kb": {}}})"
                "\n",
-               round.round, round.level, round.won ? "win" : "loss", round.teeth, round.seconds,
-               round.money, round.objects, ResidentKilobytes());
+               round.round, round.level, round.won ? "win" : "loss", round.teeth, round.bossHealth,
+               round.seconds, round.money, round.objects, ResidentKilobytes());
     std::fflush(stdout);
 }
 

@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "app/gui_contract.h"
 #include "app/managers/m_input.h"
 #include "app/managers/m_world.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
 #include "engine/services/screen.h"
+#include "engine/ui/page_scroller.h"
 #include "engine/ui/pointer.h"
 #include "playtest/photographer.h"
 #include "screens/collection_screen.h"
@@ -32,6 +35,10 @@ constexpr float SettlingSeconds = 1.3f;
 constexpr engine::Vec2 ThumbSpot{0.5f, 0.12f};
 /// The nudge that shows how far the joystick reaches, in pixels.
 constexpr float ProbePixels = 8;
+/// A swipe that turns a page goes this share of the screen's width either side of the middle, over
+/// so many frames.
+constexpr float SwipeShare = 0.3f;
+constexpr int SwipeFrames = 10;
 
 engine::Vec2 CenterOf(const engine::Component& control) {
     return engine::ScreenCenter(*engine::Ref(control.GetSceneObject().GetRectTransform()));
@@ -73,13 +80,38 @@ engine::Task<> Player::TourMenus() {
         co_await engine::NextFrame();
     }
     co_await LookAndTap("lobby", _gui->TryGet<Gui::LobbyScreen>()->collectionBtn);
-    co_await LookAndTap("collection",
-                        engine::Ref(_gui->TryGet<Gui::CollectionScreen>())->closeButton);
+    co_await TourCollection();
     const engine::Ref settings(engine::Scene::Current().FindComponent<Gui::SettingsMenu>());
     co_await LookAndTap("lobby", settings->settingsButton);
     co_await LookAndTap("settings", settings->rateUsButton);
     co_await engine::RealSeconds(SettlingSeconds);
     _photographer.Take("screen-rate-us");
+}
+
+engine::Task<> Player::TourCollection() {
+    const engine::Ref collection(_gui->TryGet<Gui::CollectionScreen>());
+    const engine::Ref<engine::PageScroller> pages = collection->scroll;
+    co_await engine::RealSeconds(SettlingSeconds);
+    for (int page = 1; page < pages->PageCount(); ++page) {
+        _photographer.Take(page == 1 ? "screen-collection"
+                                     : fmt::format("screen-collection-{}", page));
+        // A swipe from right to left across the page, as a thumb would turn it.
+        const engine::Vec2 middle = CenterOf(*pages);
+        const engine::Vec2 reach{engine::Screen::Size().x * SwipeShare, 0};
+        InputFeed::FingerDown(Finger, middle + reach);
+        for (int step = 1; step <= SwipeFrames; ++step) {
+            co_await engine::NextFrame();
+            InputFeed::FingerMove(Finger, middle + reach - reach * (2.0f * step / SwipeFrames));
+        }
+        InputFeed::FingerUp(Finger, middle - reach);
+        co_await engine::RealSeconds(SettlingSeconds);
+        if (pages->CurrentPage() != page) {
+            break;
+        }
+    }
+    co_await LookAndTap(pages->PageCount() > 1 ? fmt::format("collection-{}", pages->PageCount())
+                                               : std::string("collection"),
+                        collection->closeButton);
 }
 
 engine::Task<> Player::TakeTurn() {

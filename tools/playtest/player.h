@@ -30,6 +30,8 @@ private:
     engine::Task<> Play();
     /// Opens the menus once, for their pictures.
     engine::Task<> TourMenus();
+    /// Turns every page of the collection, for a picture of each.
+    engine::Task<> TourCollection();
     /// Does the one thing that the screen on top asks for.
     engine::Task<> TakeTurn();
     engine::Task<> Steer();

@@ -48,6 +48,9 @@ struct RoundReport {
     bool won = false;
     /// At the finish line; 0 when nobody got there.
     int teeth = 0;
+    /// What the boss had left when the round was decided: 0 after a win, its full health when
+    /// nobody reached the finish.
+    int bossHealth = 0;
     /// Of game time, from the launch to the result.
     double seconds = 0;
     int money = 0;

@@ -1,5 +1,6 @@
 #include "playtest/scorer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -8,8 +9,10 @@
 #include "app/gui_contract.h"
 #include "app/managers/m_data.h"
 #include "app/managers/m_game.h"
+#include "app/managers/m_world.h"
 #include "engine/async/stream_waits.h"
 #include "engine/scene/scene.h"
+#include "gameplay/components/c_boss.h"
 #include "gameplay/components/c_crowd.h"
 #include "playtest/photographer.h"
 #include "screens/lobby_screen.h"
@@ -44,6 +47,8 @@ engine::Task<> Scorer::Watch() {
         .Subscribe([this](bool victory) {
             _pendingPictures.Clear();
             _round.won = victory;
+            const auto& level = Managers::Resolve<AppManagers::MWorld>()->CurrentLevel.Value();
+            _round.bossHealth = level && level->boss ? std::max(level->boss->Health.Value(), 0) : 0;
             _round.seconds = engine::Time::Now() - _launchTime;
             _isDecided = true;
         })

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,8 +31,10 @@ constexpr std::string_view Usage =
     R"(Draws a model or a template to a PNG, under a plain sun and sky.
 
 usage: preview ASSET PICTURE [--size W,H] [--from X,Y,Z] [--at X,Y,Z] [--seconds S]
+               [--assets DIR]
 
-Without --from and --at the camera stands back far enough to see it all.
+Without --from and --at the camera stands back far enough to see it all. --assets names the
+folder of the assets (default: the game's own).
 )";
 
 constexpr float FrameSeconds = 1.0f / 60;
@@ -43,6 +46,12 @@ public:
         for (std::size_t i = 0; i < words.size(); i += 2) {
             _values[words[i]] = i + 1 < words.size() ? words[i + 1] : "";
         }
+    }
+
+    /// A text, as it is given.
+    std::string TakeText(const std::string& name, std::string fallback) {
+        const auto given = _values.extract(name);
+        return given ? given.mapped() : std::move(fallback);
     }
 
     template <class T>
@@ -110,7 +119,11 @@ void PlaceStudio(Options& options) {
 void Preview(const std::string& path, const std::string& picture, Options options) {
     const Vec2 size = options.Take("--size", Vec2(720, 720));
     const backends::Offscreen screen({static_cast<int>(size.x), static_cast<int>(size.y)});
-    Runtime runtime({std::make_shared<FolderAssetSource>(backends::FindAssetFolder())});
+    const std::string assets = options.TakeText("--assets", backends::FindAssetFolder());
+    if (!std::filesystem::is_directory(assets)) {
+        throw std::invalid_argument("there is no assets folder \"" + assets + "\"");
+    }
+    Runtime runtime({std::make_shared<FolderAssetSource>(assets)});
     screen.PlugInto(runtime);
     game::RegisterTypes(runtime.Types());
 
