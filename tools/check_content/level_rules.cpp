@@ -151,6 +151,13 @@ Landmarks FindLandmarks(const LevelFile& file, Mistakes& found) {
             fmt::format("a level needs one runner, Crowd/Runner, and this has {}", runners.size()));
     } else {
         marks.runner = runners.front();
+        const engine::Vec3 at = marks.runner->GetTransform().Position();
+        if (std::abs(at.x) > Tolerance || std::abs(at.z) > Tolerance) {
+            Add(found, file.Where(marks.runner->GetSceneObject()),
+                fmt::format("the runner stands at x = {}, z = {}, and belongs at 0, where the road "
+                            "is measured from",
+                            Number(at.x), Number(at.z)));
+        }
     }
 
     marks.finish = file.WithId("finish");
