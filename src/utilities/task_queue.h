@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/reactive/event.h"
 
 namespace Pennick::Common {
@@ -36,7 +37,8 @@ enum class TaskQueueMode {
 int TickCount();
 
 /// Runs tasks first in, first out, a bounded number at a time. It is stopped at first, and stops
-/// again when it runs dry. Tasks report on the thread that drives the queue.
+/// again when it runs dry. Tasks report on the thread that drives the queue. A task whose Start
+/// throws is logged and counts as failed.
 template <class TTask>
 class TaskQueue {
 public:
@@ -165,7 +167,13 @@ private:
         task->Error.Add(this, &TaskQueue::OnTaskError);
         _runningTasks.push_back(task);
         _runningTasksTimeStart.push_back(TickCount());
-        task->Start();
+        try {
+            task->Start();
+        } catch (...) {
+            // A task that cannot start has failed, and must not keep its slot.
+            engine::Log::CurrentException();
+            OnTaskError(task);
+        }
     }
 
     /// False when the task is not running here.

@@ -1,5 +1,6 @@
 #include "utilities/task_queue.h"
 
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@ struct Job : ITask<Job> {
 
     void Start() override {
         log += "+" + name;
+        if (throwsOnStart) {
+            throw std::runtime_error(name + " cannot start");
+        }
         if (isInstant) {
             Finish();
         }
@@ -24,6 +28,7 @@ struct Job : ITask<Job> {
     std::string name;
     std::string& log;
     bool isInstant = false;
+    bool throwsOnStart = false;
 };
 
 class TaskQueueTest : public testing::Test {
@@ -74,6 +79,28 @@ TEST_F(TaskQueueTest, TasksThatFinishInsideStartRunItDryOnce) {
     _a->isInstant = _b->isInstant = _c->isInstant = true;
     queue.Start();
     EXPECT_EQ(_log, "+a+b+c dry");
+}
+
+TEST_F(TaskQueueTest, ATaskWhoseStartThrowsHasFailedAndGivesItsSlotBack) {
+    struct Case {
+        TaskQueueMode mode;
+        std::string log;
+        int running, waiting;
+    };
+    for (const auto& [mode, log, running, waiting] :
+         {Case{TaskQueueMode::RunAll, "+a+b", 1, 1},
+          {TaskQueueMode::StopOnError, "+a error:a", 0, 2}}) {
+        _log.clear();
+        _a->throwsOnStart = true;
+        TaskQueue<Job> queue(1, mode);
+        Fill(queue);
+        EXPECT_NO_THROW(queue.Start());
+        EXPECT_EQ(_log, log);
+        EXPECT_EQ(queue.RunningTasks(), running);
+        EXPECT_EQ(queue.QueuedTasks(), waiting);
+        EXPECT_EQ(queue.GetRunningTasksTimeStart().size(), running);
+        EXPECT_TRUE(_a->Complete.IsEmpty() && _a->Error.IsEmpty());
+    }
 }
 
 TEST_F(TaskQueueTest, TasksCanJumpTheQueueOrLeaveIt) {

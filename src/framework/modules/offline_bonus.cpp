@@ -34,7 +34,12 @@ void OfflineBonusX::OnEnabled() {
     const auto generate = [this](const auto& request) { GenerateOfflineBonus(request); };
     _contract->GenerateBonus.Subscribe(generate).AddTo(_lifetimeDisposables);
     _contract->GenerateBonusDouble.Subscribe(generate).AddTo(_lifetimeDisposables);
-    Modules::All().Register(_contract);
+    _registration = Modules::All().Register(_contract);
+}
+
+void OfflineBonusX::OnDestroyed() {
+    // Its commands are answered no more, and another module may take its place.
+    _registration.Dispose();
 }
 
 float OfflineBonusX::GetPassedSeconds(float lastPlayTime) const {

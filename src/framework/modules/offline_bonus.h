@@ -45,8 +45,8 @@ public:
     engine::Command<BonusRequest<double>> GenerateBonusDouble;
 };
 
-/// Works out the reward for the time that the player was away. From its first enabling on,
-/// COfflineBonusX is registered and answered.
+/// Works out the reward for the time that the player was away. From its first enabling until it is
+/// destroyed, COfflineBonusX is registered and answered.
 class OfflineBonusX : public engine::Behaviour {
     ENGINE_TYPE(OfflineBonusX, engine::Behaviour)
 
@@ -58,6 +58,7 @@ private:
     static constexpr float SecondsInHour = 3600;
 
     void OnEnabled() override;
+    void OnDestroyed() override;
     float GetPassedSeconds(float lastPlayTime) const;
     template <class Amount>
     void GenerateOfflineBonus(const BonusRequest<Amount>& request) const;
@@ -65,6 +66,7 @@ private:
     std::shared_ptr<OfflineBonusConfig> _config;
     std::shared_ptr<COfflineBonusX> _contract;
     engine::SubscriptionGroup _lifetimeDisposables;
+    engine::Subscription _registration;
 };
 
 } // namespace Tarnwick::Common::Modules::OfflineBonus

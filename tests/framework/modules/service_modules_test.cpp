@@ -199,6 +199,18 @@ TEST_F(OfflineBonusTest, PaysOnceForTheTimeThatCounts) {
     }
 }
 
+TEST_F(OfflineBonusTest, OnceAModuleIsGoneTheNextOnePays) {
+    for (int module = 0; module < 2; ++module) {
+        engine::SceneObject& object = PlaceModule();
+        std::vector<float> paid;
+        Modules::All().Resolve<OfflineBonus::COfflineBonusX>()->GenerateBonus.Execute(
+            {Now - 1000, 1, [&](float amount) { paid.push_back(amount); }});
+        EXPECT_THAT(paid, ElementsAre(1000));
+        object.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(OfflineBonusTest, TheExampleAsksAtFirstAndAfterAPause) {
     Place(R"({"OfflineBonusExample": {}})");
     RunFrames();
