@@ -55,7 +55,8 @@ engine::RuntimeSettings SettingsFor(const Options& options) {
 void PlugInBackends(engine::Runtime& runtime, const backends::Window& window) {
     runtime.Provide<engine::Disk>(std::make_shared<backends::PosixDisk>());
     runtime.Provide<engine::AudioBackend>(std::make_shared<backends::SdlAudio>());
-    runtime.Provide<engine::HttpBackend>(std::make_shared<backends::CurlHttp>());
+    runtime.Provide<engine::HttpBackend>(
+        std::make_shared<backends::CurlHttp>("Glimtrail/" GLIMTRAIL_VERSION));
     runtime.Provide<engine::RenderBackend>(backends::MakeGlRenderer());
     runtime.Provide<engine::SvgBackend>(std::make_shared<backends::SdlSvg>());
     runtime.Provide<engine::DeviceBackend>(

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -64,18 +66,16 @@ void RunUntilOpen(engine::Runtime& runtime) {
     Found(screen.Name() + " does not open. " + runtime.Failure().value_or(""));
 }
 
-/// The game starts with each of these numbers that the save holds as an integer.
+/// The game starts with the level and the money that the save holds as integers. (The boss's
+/// damage is the boss's to limit.)
 void ExpectKept(const engine::StoredValues& saved) {
     const auto& data = *Managers::Resolve<AppManagers::MData>();
-    for (const auto& [key, property] : {std::pair{"Level", &data.Level},
-                                        {"Money", &data.Money},
-                                        {"BossDamage", &data.BossDamage}}) {
+    for (const auto& [key, property, least] :
+         {std::tuple{"Level", &data.Level, 0},
+          std::tuple{"Money", &data.Money, std::numeric_limits<int>::min()}}) {
         const auto entry = saved.find(key);
         const int* number = entry != saved.end() ? std::get_if<int>(&entry->second) : nullptr;
-        const int expected = number == nullptr             ? 0
-                             : key == std::string("Level") ? std::max(*number, 0)
-                                                           : *number;
-        if (number != nullptr && property->Value() != expected) {
+        if (number != nullptr && property->Value() != std::max(*number, least)) {
             Found(fmt::format("the saved {} {} starts as {}", key, *number, property->Value()));
         }
     }

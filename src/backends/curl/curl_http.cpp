@@ -18,13 +18,21 @@ std::size_t DropBody(char*, std::size_t size, std::size_t count, void*) {
 
 class CurlTransfer final : public engine::HttpTransfer {
 public:
-    explicit CurlTransfer(const std::string& address) {
+    CurlTransfer(const std::string& address, const std::string& userAgent,
+                 const std::string& authorities) {
         if (!_multi || !_easy) {
             throw std::runtime_error("libcurl could not begin a request");
         }
         CURL* easy = _easy.get();
         curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        // Nothing that the device asks or is told travels in the clear.
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
+        if (!authorities.empty()) {
+            curl_blob blob{const_cast<char*>(authorities.data()), authorities.size(),
+                           CURL_BLOB_COPY};
+            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        }
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MostRedirects);
@@ -91,7 +99,7 @@ CurlHttp::~CurlHttp() {
 std::unique_ptr<engine::HttpTransfer> CurlHttp::Get(const std::string& address) {
     // Most runs never make a request, and need not pay for setting up TLS.
     _initialized = _initialized || curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return std::make_unique<CurlTransfer>(address);
+    return std::make_unique<CurlTransfer>(address, _userAgent, _authorities);
 }
 
 } // namespace backends
