@@ -12,14 +12,35 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
+std::string Dotted(std::string name) {
+    ReplaceAll(name, "(anonymous namespace)::", "");
+    ReplaceAll(name, "::", ".");
+    return name;
+}
+
 /// The signature ends in "[T = Outer::Inner]".
 std::string DottedName(std::string_view signature) {
     constexpr std::string_view Lead = "[T = ";
     signature.remove_prefix(signature.find(Lead) + Lead.size());
-    std::string name(signature.substr(0, signature.rfind(']')));
-    ReplaceAll(name, "(anonymous namespace)::", "");
-    ReplaceAll(name, "::", ".");
-    return name;
+    return Dotted(std::string(signature.substr(0, signature.rfind(']'))));
+}
+
+/// The name without the namespace. Without a `scope` that tells the namespace, everything up to
+/// the last dot outside the template arguments counts as namespace.
+std::string ShortName(const std::string& fullName, std::string_view scope) {
+    if (scope.empty()) {
+        return fullName.substr(fullName.rfind('.', fullName.find('<')) + 1);
+    }
+    // "const char *Some::Namespace::EngineNamespaceOf(const Inner *)"
+    const std::string function = Dotted(std::string(scope.substr(0, scope.find('('))));
+    const std::size_t start = function.find('*') + 1;
+    const std::size_t end = function.rfind('.');
+    if (end == std::string::npos || end < start) {
+        return fullName;
+    }
+    const std::string namespacePrefix = function.substr(start, end + 1 - start);
+    return fullName.starts_with(namespacePrefix) ? fullName.substr(namespacePrefix.size())
+                                                 : fullName;
 }
 
 template <class Member>
@@ -44,7 +65,7 @@ const TypeInfo& Typed::StaticType() {
 
 TypeInfo::TypeInfo(const TypeInfo* base, const Facts& facts)
     : _fullName(DottedName(facts.signature)),
-      _name(_fullName.substr(_fullName.rfind('.', _fullName.find('<')) + 1)),
+      _name(ShortName(_fullName, facts.scope)),
       _base(base),
       _ownHooks(facts.hooks),
       _create(facts.create),

@@ -19,33 +19,39 @@
 /// `static void Describe(engine::TypeBuilder<Door>& type);` and defines it with the help of
 /// engine/assets/fields.h.
 /// What follows the macro is private.
-#define ENGINE_TYPE(Class, ...)                                                                \
-public:                                                                                        \
-    using ThisType = Class;                                                                    \
-    static const ::engine::TypeInfo& StaticType() {                                            \
-        static const ::engine::TypeInfo type(&__VA_ARGS__::StaticType(), TypeFacts<Class>());  \
-        return type;                                                                           \
-    }                                                                                          \
-    const ::engine::TypeInfo& GetType() const override {                                       \
-        return StaticType();                                                                   \
-    }                                                                                          \
-                                                                                               \
-private:                                                                                       \
-    template <class Self>                                                                      \
-    static ::engine::TypeInfo::Facts TypeFacts() {                                             \
-        auto facts = ::engine::TypeInfo::Facts::Of<Self>();                                    \
-        ENGINE_NOTE_HOOK(OnCreated)                                                            \
-        ENGINE_NOTE_HOOK(OnEnabled)                                                            \
-        ENGINE_NOTE_HOOK(OnFirstFrame)                                                         \
-        ENGINE_NOTE_HOOK(OnPhysicsStep)                                                        \
-        ENGINE_NOTE_HOOK(OnFrame)                                                              \
-        ENGINE_NOTE_HOOK(OnAfterFrame)                                                         \
-        ENGINE_NOTE_HOOK(OnDisabled)                                                           \
-        ENGINE_NOTE_HOOK(OnDestroyed)                                                          \
-        if constexpr (requires(::engine::TypeBuilder<Self>& type) { Self::Describe(type); }) { \
-            facts.describe = &::engine::TypeInfo::Facts::Call<Self, &Self::Describe>;          \
-        }                                                                                      \
-        return facts;                                                                          \
+#define ENGINE_TYPE(Class, ...)                                                                  \
+public:                                                                                          \
+    using ThisType = Class;                                                                      \
+    static const ::engine::TypeInfo& StaticType() {                                              \
+        static const ::engine::TypeInfo type(&__VA_ARGS__::StaticType(), TypeFacts<Class>());    \
+        return type;                                                                             \
+    }                                                                                            \
+    const ::engine::TypeInfo& GetType() const override {                                         \
+        return StaticType();                                                                     \
+    }                                                                                            \
+                                                                                                 \
+private:                                                                                         \
+    /* A friend defined in a class belongs to the enclosing namespace, and its signature says */ \
+    /* which that is: what lies between it and the class is the classes that hold this one. */   \
+    friend constexpr const char* EngineNamespaceOf(const Class*) {                               \
+        return __PRETTY_FUNCTION__;                                                              \
+    }                                                                                            \
+    template <class Self>                                                                        \
+    static ::engine::TypeInfo::Facts TypeFacts() {                                               \
+        auto facts = ::engine::TypeInfo::Facts::Of<Self>();                                      \
+        facts.scope = EngineNamespaceOf(static_cast<const Self*>(nullptr));                      \
+        ENGINE_NOTE_HOOK(OnCreated)                                                              \
+        ENGINE_NOTE_HOOK(OnEnabled)                                                              \
+        ENGINE_NOTE_HOOK(OnFirstFrame)                                                           \
+        ENGINE_NOTE_HOOK(OnPhysicsStep)                                                          \
+        ENGINE_NOTE_HOOK(OnFrame)                                                                \
+        ENGINE_NOTE_HOOK(OnAfterFrame)                                                           \
+        ENGINE_NOTE_HOOK(OnDisabled)                                                             \
+        ENGINE_NOTE_HOOK(OnDestroyed)                                                            \
+        if constexpr (requires(::engine::TypeBuilder<Self>& type) { Self::Describe(type); }) {   \
+            facts.describe = &::engine::TypeInfo::Facts::Call<Self, &Self::Describe>;            \
+        }                                                                                        \
+        return facts;                                                                            \
     }
 
 /// States an interface's type, first thing inside it, so that code can ask at run time which
@@ -137,6 +143,8 @@ public:
     /// What ENGINE_TYPE finds out about a class by itself.
     struct Facts {
         std::string_view signature;
+        /// The signature of a function in the class's namespace; empty where that is unknown.
+        std::string_view scope;
         std::uint32_t hooks = 0;
         Typed* (*create)() = nullptr;
         void (*describe)(TypeInfo&) = nullptr;
@@ -167,7 +175,8 @@ public:
 
     /// With its namespace, dotted: "Pennick.Gui.GuiManager".
     const std::string& FullName() const { return _fullName; }
-    /// Without its namespace: "GuiManager".
+    /// Without its namespace: "GuiManager"; a nested class keeps the classes that hold it:
+    /// "Broadcaster.InternalEvent".
     const std::string& Name() const { return _name; }
     const TypeInfo* Base() const { return _base; }
 
