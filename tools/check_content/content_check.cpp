@@ -20,6 +20,10 @@
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
 #include "engine/reactive/event.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "framework/managers_container.h"
@@ -127,11 +131,26 @@ void CheckLevelCount(const LevelsConfig& config, const std::vector<std::string>&
     }
 }
 
-void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets, Mistakes& found) {
+/// Compiles the material's shader as the first draw with it would, with either kind of shadow.
+void Compile(const engine::Material& material, engine::RenderBackend& backend) {
+    engine::PassValues values;
+    for (const engine::ShadowMode shadows : {engine::ShadowMode::Hard, engine::ShadowMode::Soft}) {
+        values.shadow.w = static_cast<float>(shadows);
+        backend.Prepare(material, values);
+    }
+}
+
+void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
+                   const std::function<void(engine::Runtime&)>& plugInDrawing, Mistakes& found) {
     engine::Runtime runtime({assets});
+    if (plugInDrawing) {
+        plugInDrawing(runtime);
+    }
+    engine::RenderBackend* drawing = runtime.Backend<engine::RenderBackend>();
     ErrorLog log;
     game::RegisterTypes(runtime.Types());
     std::vector<std::shared_ptr<LevelsConfig>> configs;
+    std::vector<const engine::Shader*> brokenShaders;
     const std::vector<std::string> files = assets->List();
     for (const std::string& file : files) {
         try {
@@ -139,6 +158,16 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets, Mis
                 engine::AssetLibrary::Current().LoadFile(file);
             if (asset == nullptr) {
                 found.push_back(file + ": the game loads no file of this kind");
+            } else if (const auto* material = dynamic_cast<const engine::Material*>(asset.get());
+                       material != nullptr && drawing != nullptr) {
+                // A shader that does not compile is reported once, not for every material: it
+                // stays on the list only when it throws.
+                const engine::Shader* shader = material->GetShader().get();
+                if (std::ranges::count(brokenShaders, shader) == 0) {
+                    brokenShaders.push_back(shader);
+                    Compile(*material, *drawing);
+                    brokenShaders.pop_back();
+                }
             } else if (auto config = std::dynamic_pointer_cast<LevelsConfig>(asset)) {
                 configs.push_back(std::move(config));
             } else if (const auto* level = dynamic_cast<const engine::Template*>(asset.get());
@@ -147,7 +176,8 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets, Mis
                 CheckLevel(*level, document.Root(), found);
             }
         } catch (const std::exception& error) {
-            found.push_back(OneLine(error));
+            const std::string line = OneLine(error);
+            found.push_back(line.starts_with(file) ? line : file + ": " + line);
         }
         for (const engine::LogMessage& message : log.Take()) {
             found.push_back(fmt::format("{}: {}", file, Described(message)));
@@ -331,9 +361,10 @@ void StartTheGame(const std::shared_ptr<const engine::AssetSource>& assets, Mist
 
 } // namespace
 
-Mistakes CheckContent(const std::shared_ptr<const engine::AssetSource>& assets) {
+Mistakes CheckContent(const std::shared_ptr<const engine::AssetSource>& assets,
+                      const std::function<void(engine::Runtime&)>& plugInDrawing) {
     Mistakes found;
-    LoadEveryFile(assets, found);
+    LoadEveryFile(assets, plugInDrawing, found);
     StartTheGame(assets, found);
     // A broken template is met again in every file that places it.
     Mistakes once;

@@ -1,21 +1,31 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "backends/posix/system.h"
 #include "check_content/content_check.h"
 #include "engine/assets/asset_source.h"
 
+#ifdef GLIMTRAIL_BACKENDS
+#include "backends/sdl/offscreen.h"
+#endif
+
 namespace {
 
 constexpr std::string_view Usage = R"(Usage: check-content [ASSETS]
 
-Loads every file of the assets folder (default: the game's own), holds every level to the rules of
+Loads every file of the assets folder (default: the game's own) and compiles every material's
+shader where OpenGL ES 3 can be had, holds every level to the rules of
 docs/content.md, and starts the game far enough to see every manager register and every level
 load. Prints each mistake on a line of its own, with its file and place, and exits with 1 if there
 is any.
 )";
+
+/// In pixels, across and up.
+[[maybe_unused]] constexpr int CompilingScreen = 64;
 
 } // namespace
 
@@ -32,8 +42,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const content::Mistakes mistakes =
-            content::CheckContent(std::make_shared<engine::FolderAssetSource>(folder));
+        std::function<void(engine::Runtime&)> plugInDrawing;
+#ifdef GLIMTRAIL_BACKENDS
+        // Shaders are compiled on a screen that nobody sees.
+        std::optional<backends::Offscreen> screen;
+        try {
+            screen.emplace(backends::WindowSize{CompilingScreen, CompilingScreen});
+            plugInDrawing = [&screen](engine::Runtime& runtime) { screen->PlugInto(runtime); };
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "check-content: no shader is compiled: %s\n", error.what());
+        }
+#endif
+        const content::Mistakes mistakes = content::CheckContent(
+            std::make_shared<engine::FolderAssetSource>(folder), plugInDrawing);
         for (const std::string& mistake : mistakes) {
             std::printf("%s\n", mistake.c_str());
         }
