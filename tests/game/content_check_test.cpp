@@ -93,7 +93,7 @@ TEST(ContentCheckTest, ReportsEveryMistakeAtOnceAndEachOnce) {
                                 Contains(HasSubstr("Levels/20.json: never played"))));
     EXPECT_EQ(std::ranges::count_if(mistakes,
                                     [](const std::string& mistake) {
-                                        return mistake.starts_with("Obstacles/Spinner.json");
+                                        return mistake.find("Obstacles/Spinner.json") != std::string::npos;
                                     }),
               1);
 }

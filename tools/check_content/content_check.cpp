@@ -176,8 +176,8 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
                 CheckLevel(*level, document.Root(), found);
             }
         } catch (const std::exception& error) {
-            const std::string line = OneLine(error);
-            found.push_back(line.starts_with(file) ? line : file + ": " + line);
+            // The text begins with the file at fault, which may be one that this one uses.
+            found.push_back(OneLine(error));
         }
         for (const engine::LogMessage& message : log.Take()) {
             found.push_back(fmt::format("{}: {}", file, Described(message)));
