@@ -213,7 +213,6 @@ SaveFile::Contents SaveFile::Read() {
         problem = error.what();
     }
 
-    _copyOwed = true;
     std::string kept;
     try {
         const auto copy = KeepAside();
@@ -245,6 +244,8 @@ std::optional<std::string> SaveFile::KeepAside() {
     if (_keptAs) {
         return _keptAs;
     }
+    // Until the copy is made, nothing may replace the file.
+    _copyOwed = true;
     if (_original) {
         const std::string path = CopyPath(&*_original);
         if (!_disk.Size(path)) {

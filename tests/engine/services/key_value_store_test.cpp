@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <latch>
 #include <thread>
 
@@ -310,21 +311,29 @@ TEST_F(KeyValueStoreTest, AValueIsTakenAsAnotherKindOnlyWhenItReadsExactlyAsThat
     EXPECT_THAT(Saved(), HasSubstr("\"Half\": -1"));
 }
 
-TEST_F(KeyValueStoreTest, NothingIsSavedOverAnUnreadableFileThatCouldNotBeCopiedAside) {
-    SaveFolder().Write("save.json", "precious");
-    int refusals = 2;
-    RestartWatching([&](const std::string& step) {
-        if (step == "rename" && refusals-- > 0) {
-            FailLikeAFullDisk();
-        }
-    });
+TEST_F(KeyValueStoreTest, NothingIsSavedOverAFileThatCouldNotBeKeptAside) {
+    // Unreadable at the start, or with a value that is refused when it is read.
+    for (const std::string file : {"precious", R"({"Money": 7.5})"}) {
+        SCOPED_TRACE(file);
+        SaveFolder().Write("save.json", file);
+        int refusals = 2;
+        RestartWatching([&](const std::string& step) {
+            if (step == "rename" && refusals-- > 0) {
+                FailLikeAFullDisk();
+            }
+        });
 
-    Store().SetInt("Money", 7);
-    EXPECT_FALSE(Store().Save());
-    EXPECT_EQ(Saved(), "precious");
-    EXPECT_TRUE(Store().Save());
-    EXPECT_EQ(SaveFolder().Read("save.unreadable-1.json"), "precious");
-    EXPECT_EQ(Logged(LogType::Warning).size(), 1);
+        EXPECT_EQ(Store().GetInt("Money", 0), 0);
+        Store().SetInt("Money", 7);
+        EXPECT_FALSE(Store().Save());
+        EXPECT_EQ(Saved(), file);
+        EXPECT_TRUE(Store().Save());
+        EXPECT_EQ(SaveFolder().Read("save.unreadable-1.json"), file);
+        EXPECT_THAT(Logged(LogType::Warning).back(), HasSubstr("nothing is saved until"));
+        EndRun();
+        std::filesystem::remove(SaveFolder().Path() + "/save.unreadable-1.json");
+    }
+    EXPECT_EQ(Logged(LogType::Warning).size(), 2);
 }
 
 } // namespace
