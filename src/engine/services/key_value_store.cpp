@@ -123,7 +123,7 @@ T KeyValueStore::Get(std::string_view key, T fallback) {
             std::visit([](const auto& held) { return Exactly<T>(held); }, entry->second)) {
         return *value;
     }
-    Refuse(key, fmt::format("holds {}, which is not {}", Described(entry->second), KindOf<T>()));
+    Refuse(key, KindOf<T>());
     return fallback;
 }
 
@@ -139,8 +139,9 @@ std::string KeyValueStore::GetString(std::string_view key, std::string fallback)
     return Get(key, std::move(fallback));
 }
 
-void KeyValueStore::Refuse(std::string_view key, std::string_view why) {
-    if (!_refused.emplace(key).second) {
+void KeyValueStore::Refuse(std::string_view key, std::string_view wanted) {
+    const auto entry = _values.find(key);
+    if (entry == _values.end() || !_refused.emplace(key).second) {
         return;
     }
     std::string kept;
@@ -157,7 +158,8 @@ void KeyValueStore::Refuse(std::string_view key, std::string_view why) {
             _failing = true;
         }
     }
-    TellPlayer(fmt::format("The saved {:?} {}, so it is not used{}.", key, why, kept));
+    TellPlayer(fmt::format("The saved {:?} holds {}, which is not {}, so it is not used{}.", key,
+                           Described(entry->second), wanted, kept));
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {

@@ -40,10 +40,10 @@ public:
     float GetFloat(std::string_view key, float fallback = 0);
     std::string GetString(std::string_view key, std::string fallback = {});
 
-    /// For a value that its reader cannot use, and for which it takes a default: says so once,
-    /// naming the key and `why` ("holds 7.5, which is not an integer"), and keeps the file as it
-    /// was at the start of the run aside, so that the value outlives the default that replaces it.
-    void Refuse(std::string_view key, std::string_view why);
+    /// For a value that its reader cannot use as `wanted` ("a date-time"), and for which it takes
+    /// a default: says so once, naming the key and the value, and keeps the file as it was at the
+    /// start of the run aside, so that the value outlives the default that replaces it.
+    void Refuse(std::string_view key, std::string_view wanted);
 
     void SetInt(std::string_view key, int value);
     /// Throws std::invalid_argument for a value that is not finite.

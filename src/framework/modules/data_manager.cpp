@@ -63,7 +63,7 @@ DateTime DataManagerBase::GetDateTimeFromPrefs(std::string_view prefKey, DateTim
     }
     engine::Log::Error(fmt::format(
         "[DataManager]: couldn't get correct data for date-time from key \"{}\"", prefKey));
-    RefuseText(prefKey, text, "a date-time");
+    Refuse(prefKey, "a date-time");
     return noKeyValue;
 }
 
@@ -72,12 +72,8 @@ void DataManagerBase::ReportBadData(std::string_view prefKey) {
         "[DataManager]: couldn't get correct data for serializable from key \"{}\"", prefKey));
 }
 
-void DataManagerBase::RefuseText(std::string_view prefKey, std::string_view text,
-                                 std::string_view kind) {
-    constexpr std::size_t LongestQuote = 40;
-    Store().Refuse(
-        prefKey, fmt::format("holds the text {:?}{}, which is not {}", text.substr(0, LongestQuote),
-                             text.size() > LongestQuote ? "..." : "", kind));
+void DataManagerBase::Refuse(std::string_view prefKey, std::string_view wanted) {
+    Store().Refuse(prefKey, wanted);
 }
 
 void DataManagerBase::SetIntToPrefs(std::string_view prefKey, int value) {

@@ -47,7 +47,7 @@ protected:
             // As for an empty text: the default, and the stored one is kept for whoever mends it.
         }
         ReportBadData(prefKey);
-        RefuseText(prefKey, text, "JSON of the wanted kind");
+        Refuse(prefKey, "JSON of the wanted kind");
         return noKeyResult;
     }
 
@@ -79,8 +79,8 @@ protected:
 
 private:
     static bool HasKey(std::string_view prefKey);
-    /// Has the store say that `text` is no use under `prefKey`, and keep the stored one aside.
-    static void RefuseText(std::string_view prefKey, std::string_view text, std::string_view kind);
+    /// Has the store say that the value under `prefKey` is not `wanted`, and keep it aside.
+    static void Refuse(std::string_view prefKey, std::string_view wanted);
 
     template <class Value>
     void Bind(engine::Property<Value>& property, Value stored, std::string_view prefKey,
