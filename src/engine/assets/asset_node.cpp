@@ -116,9 +116,10 @@ struct JsonDocument::Tree {
 JsonDocument::JsonDocument(std::string name, std::string_view text, UnknownFields unknownFields)
     : _name(std::move(name)), _unknownFields(unknownFields), _tree(std::make_unique<Tree>()) {
     const bool isAsset = unknownFields == UnknownFields::Refuse;
-    const char* read = text.data();
-    std::vector<OpenValue> open;
-    // An asset that gives a key twice would silently lose one of the two values.
+    // An asset that gives a key twice would silently lose one of the two values. An object that
+    // has heard more keys than it holds has had one twice; which one is found out only then.
+    std::vector<std::size_t> keysHeard;
+    bool givesAKeyTwice = false;
     const auto note = [&](int depth, Json::parse_event_t event, Json& parsed) {
         if (depth > MaxNesting) {
             throw AssetError(_name + ": nested too deeply");
@@ -127,6 +128,36 @@ JsonDocument::JsonDocument(std::string name, std::string_view text, UnknownField
         if (!isAsset) {
             return true;
         }
+        if (event == Event::object_start) {
+            keysHeard.push_back(0);
+        } else if (event == Event::key) {
+            ++keysHeard.back();
+        } else if (event == Event::object_end) {
+            givesAKeyTwice |= parsed.size() != keysHeard.back();
+            keysHeard.pop_back();
+        }
+        return true;
+    };
+    try {
+        _tree->root = Json::parse(text, note);
+    } catch (const Json::exception& error) {
+        // The parser's text starts with its own error code in brackets.
+        const std::string_view reason = error.what();
+        throw AssetError(fmt::format("{}:{}", _name, reason.substr(reason.find(']') + 1)));
+    }
+    if (givesAKeyTwice) {
+        RefuseKeysGivenTwice(text);
+    }
+    if (isAsset) {
+        _text = text;
+    }
+}
+
+void JsonDocument::RefuseKeysGivenTwice(std::string_view text) const {
+    const char* read = text.data();
+    std::vector<OpenValue> open;
+    const auto note = [&](int, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
         const bool starts =
             event == Event::object_start || event == Event::array_start || event == Event::value;
         if (starts && !open.empty() && open.back().isArray) {
@@ -149,18 +180,9 @@ JsonDocument::JsonDocument(std::string name, std::string_view text, UnknownField
         }
         return true;
     };
-    try {
-        const char* const start = text.data();
-        _tree->root =
-            Json::parse(TrackedChar(start, &read), TrackedChar(start + text.size(), &read), note);
-    } catch (const Json::exception& error) {
-        // The parser's text starts with its own error code in brackets.
-        const std::string_view reason = error.what();
-        throw AssetError(fmt::format("{}:{}", _name, reason.substr(reason.find(']') + 1)));
-    }
-    if (isAsset) {
-        _text = text;
-    }
+    const char* const start = text.data();
+    static_cast<void>(
+        Json::parse(TrackedChar(start, &read), TrackedChar(start + text.size(), &read), note));
 }
 
 JsonDocument::~JsonDocument() = default;

@@ -130,6 +130,8 @@ private:
 
     /// The line of the value that comes so many values into the file; nothing if not an asset.
     std::optional<int> LineOf(std::size_t index) const;
+    /// Reads the text again, and throws AssetError naming the first key that it gives twice.
+    void RefuseKeysGivenTwice(std::string_view text) const;
 
     std::string _name;
     /// Kept for the lines of errors; empty for stored data.
