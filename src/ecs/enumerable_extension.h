@@ -7,6 +7,16 @@
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 
+namespace Quellum::Extensions {
+
+/// A lookup that found nothing under its key, such as an element that a sequence no longer has.
+class KeyNotFoundError : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
+
+} // namespace Quellum::Extensions
+
 /// Small operations on any sequence.
 namespace Quellum::Extensions::IEnumerableExtension {
 
@@ -28,7 +38,8 @@ bool ContainsAnyItems(const auto& source, const auto& target) {
     return std::ranges::find_first_of(source, target) != std::ranges::end(source);
 }
 
-/// Logs an error and throws std::out_of_range for an empty sequence.
+/// Logs an error and throws std::out_of_range for an empty sequence, and KeyNotFoundError for one
+/// that ends before the element that was drawn when it is walked again.
 auto GetRandomElement(const auto& source) {
     const auto count = static_cast<int>(std::ranges::distance(source));
     if (count == 0) {
@@ -41,7 +52,7 @@ auto GetRandomElement(const auto& source) {
     if (chosen == std::ranges::end(source)) {
         constexpr const char* Text = "Couldn't get random element. Reason = unknown.";
         engine::Log::Error(Text);
-        throw std::out_of_range(Text);
+        throw KeyNotFoundError(Text);
     }
     return *chosen;
 }

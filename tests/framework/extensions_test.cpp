@@ -67,9 +67,28 @@ TEST_F(ExtensionsTest, DrawingEmptiesAListAndThenWarns) {
     EXPECT_THAT(Logged(engine::LogType::Warning), SizeIs(2));
 
     EXPECT_THROW(IListExtension::RandomElement(list), std::out_of_range);
-    EXPECT_THROW(IEnumerableExtension::GetRandomElement(list), std::out_of_range);
+    try {
+        IEnumerableExtension::GetRandomElement(list);
+        ADD_FAILURE() << "an element of nothing";
+    } catch (const std::out_of_range& error) {
+        EXPECT_EQ(dynamic_cast<const Quellum::Extensions::KeyNotFoundError*>(&error), nullptr);
+    }
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("Couldn't get random element. Source IEnumerable is empty."));
+}
+
+TEST_F(ExtensionsTest, ASequenceThatEndsEarlyOnItsSecondWalkHasNoKeyToDraw) {
+    // Three elements to count, and none when the drawn one is looked for.
+    struct Dwindling {
+        const int* begin() const { return items.data(); }
+        const int* end() const { return items.data() + (walks++ == 0 ? items.size() : 0); }
+
+        std::vector<int> items{1, 2, 3};
+        mutable int walks = 0;
+    };
+    EXPECT_THROW(IEnumerableExtension::GetRandomElement(Dwindling()),
+                 Quellum::Extensions::KeyNotFoundError);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Couldn't get random element. Reason = unknown."));
 }
 
 TEST_F(ExtensionsTest, AWeightedChoiceFollowsTheShares) {

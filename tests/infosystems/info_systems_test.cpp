@@ -45,6 +45,11 @@ class Dentist : public BaseSystem<Sweet, Brush> {
     ENGINE_TYPE(Dentist, BaseSystem)
 
 public:
+    using BaseSystem::Info0List;
+    using BaseSystem::Info1List;
+    using BaseSystem::T0Type;
+    using BaseSystem::T1Type;
+
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 
     std::vector<std::string> journal;
@@ -111,6 +116,10 @@ TEST_F(InfoSystemsTest, ASystemHearsOfItsInfosTypeByTypeAtEveryEnabling) {
     dentist.SetEnabled(true);
     EXPECT_THAT(dentist.Take(), ElementsAre("+mint", "+fudge", "+brush"));
     EXPECT_EQ(Sweet::GetAllInfos()->Count(), 2);
+    EXPECT_EQ(dentist.Info0List().Count(), 2);
+    EXPECT_EQ(dentist.Info1List().Count(), 1);
+    EXPECT_EQ(&dentist.T0Type(), &engine::TypeOf<Sweet>());
+    EXPECT_EQ(&dentist.T1Type(), &engine::TypeOf<Brush>());
     EXPECT_FALSE(UpdateProvider::IsAlive()) << "no system asked for periodic calls";
 }
 
