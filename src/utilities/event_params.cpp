@@ -6,22 +6,26 @@
 
 namespace Pennick::Utils {
 
-EventParams::EventParams(std::vector<std::any> args) {
-    for (std::any& arg : args) {
-        if (const auto* text = std::any_cast<const char*>(&arg);
-            text != nullptr && *text != nullptr) {
-            arg = std::string(*text);
-        }
+EventParams::EventParams(std::vector<Argument> args) {
+    std::vector<std::any> values;
+    std::vector<Casts> casts;
+    values.reserve(args.size());
+    casts.reserve(args.size());
+    for (Argument& arg : args) {
+        values.push_back(std::move(arg._value));
+        casts.push_back({arg._throwPointer, arg._owner});
     }
-    _args = std::make_shared<const std::vector<std::any>>(std::move(args));
+    _values = std::make_shared<const std::vector<std::any>>(std::move(values));
+    _casts = std::make_shared<const std::vector<Casts>>(std::move(casts));
 }
 
-const std::any* EventParams::Find(std::size_t index) const {
-    if (index >= _args->size()) {
-        PennickLog::LogError(fmt::format("Index is {} but args count is {}", index, _args->size()));
-        return nullptr;
+bool EventParams::Exists(std::size_t index) const {
+    if (index >= _values->size()) {
+        PennickLog::LogError(
+            fmt::format("Index is {} but args count is {}", index, _values->size()));
+        return false;
     }
-    return &(*_args)[index];
+    return true;
 }
 
 } // namespace Pennick::Utils

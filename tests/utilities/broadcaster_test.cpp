@@ -41,6 +41,32 @@ TEST_F(BroadcasterTest, ParamsGiveADefaultForWhatIsNotThere) {
     }
 }
 
+TEST_F(BroadcasterTest, ParamsGiveAPointerToADerivedClassAsItsBase) {
+    struct Shape {
+        virtual ~Shape() = default;
+    };
+    struct Circle : Shape {};
+    struct Square : Shape {};
+    Circle circle;
+    const Square square;
+    const auto shared = std::make_shared<Circle>();
+    EventParams args{&circle, &square, shared, std::shared_ptr<Shape>()};
+
+    EXPECT_EQ(args.ElementAt<Shape*>(0), &circle);
+    EXPECT_EQ(args.ElementAt<const Shape*>(0), &circle);
+    EXPECT_EQ(args.ElementAt<Square*>(0), nullptr);
+    EXPECT_EQ(args.ElementAt<Shape*>(1), nullptr) << "a const object stays const";
+    EXPECT_EQ(args.ElementAt<const Shape*>(1), &square);
+    const auto shape = args.ElementAt<std::shared_ptr<Shape>>(2);
+    EXPECT_EQ(shape.get(), shared.get());
+    EXPECT_EQ(shared.use_count(), 3) << "the copy shares the owner";
+    EXPECT_EQ(args.ElementAt<std::shared_ptr<Square>>(2), nullptr);
+    EXPECT_EQ(args.ElementAt<Shape*>(2), nullptr) << "a shared pointer is no raw one";
+    EXPECT_EQ(args.ElementAt<std::shared_ptr<Shape>>(3), nullptr);
+    EXPECT_EQ(args.FirstOf<const Shape*>(), &circle);
+    EXPECT_EQ(args.FirstOf<std::shared_ptr<const Shape>>().get(), shared.get());
+}
+
 TEST_F(BroadcasterTest, EveryListenerReadsFromWhereTheRaiserStood) {
     _bus.AddListener(1, _listener);
     _bus.SetListener(true, 1, [&](EventParams args) { _ear.heard.push_back(-args.Next<int>()); });
