@@ -24,15 +24,6 @@ engine::Routine RunAfter(int frames, std::optional<engine::FrameWait> lastWait,
     }
 }
 
-engine::Routine RunOnceThere(engine::Ref<engine::Object> object, std::function<void()> action) {
-    while (!object) {
-        co_await engine::NextFrame();
-    }
-    if (action) {
-        action();
-    }
-}
-
 } // namespace
 
 engine::RigidBody* BaseSceneObject::ThisRigidbody() const {
@@ -76,7 +67,11 @@ engine::RoutineHandle BaseSceneObject::WaitForFrames(int count, Action action) {
 
 void BaseSceneObject::WaitingForInitialize(engine::Ref<engine::Object> object, Action action) {
     Pennick::Utils::PennickLog::Log(object);
-    StartRoutine(RunOnceThere(object, std::move(action)));
+    // A Ref that is empty or has lost its object never gets one again, so the wait ends at once
+    // or never. It needs no routine, which an inactive object could not start.
+    if (object && action) {
+        action();
+    }
 }
 
 engine::RoutineHandle BaseSceneObject::Delay(int frames, std::optional<engine::FrameWait> lastWait,

@@ -60,7 +60,8 @@ protected:
     engine::RoutineHandle OnFixedUpdate(Action action);
     engine::RoutineHandle WaitForFrames(int count, Action action);
 
-    /// Runs the action as soon as `object` exists, which for an empty Ref is never.
+    /// Runs the action at once if `object` exists, whether or not this object is active. A Ref
+    /// that is empty or has lost its object never gets one again, so then the action never runs.
     void WaitingForInitialize(engine::Ref<engine::Object> object, Action action);
 
 private:

@@ -34,7 +34,7 @@ engine::RoutineHandle StartBehaviourTimer(engine::Ref<engine::Behaviour> behavio
 void StopBehaviourTimer(engine::Ref<engine::Behaviour> behaviour, engine::RoutineHandle& handle) {
     const engine::RoutineHandle timer = std::exchange(handle, {});
     if (behaviour) {
-        timer.Stop();
+        behaviour->StopRoutine(timer);
     }
 }
 

@@ -25,7 +25,7 @@ inline engine::RoutineHandle StartBehaviourTimer(engine::Ref<engine::Behaviour> 
     return StartBehaviourTimer(behaviour, delay, false, false, std::move(action));
 }
 
-/// Stops the timer, and empties the handle.
+/// Stops the timer if it runs on `behaviour`, and empties the handle either way.
 void StopBehaviourTimer(engine::Ref<engine::Behaviour> behaviour, engine::RoutineHandle& handle);
 
 inline engine::RectTransform* RectTransform(const engine::Behaviour& behaviour) {

@@ -26,6 +26,7 @@ public:
     using BaseSceneObject::OnNextFrame;
     using BaseSceneObject::Trigger;
     using BaseSceneObject::WaitForFrames;
+    using BaseSceneObject::WaitingForInitialize;
 
     std::string* heardBy = nullptr;
 
@@ -84,6 +85,25 @@ TEST_F(SceneUtilitiesTest, DeactivationDropsADelayedActionAndLaterOnesRunAtOnce)
     EXPECT_EQ(dropped, 0);
 }
 
+TEST_F(SceneUtilitiesTest, WaitingForAnObjectActsAtOnceWhenItIsThereActiveOrNot) {
+    auto& actor = Make<Actor>();
+    const engine::Ref<engine::Object> there = &actor.GetSceneObject();
+    engine::SceneObject& doomed = GetScene().CreateObject("Gone");
+    const engine::Ref<engine::Object> gone = &doomed;
+    doomed.DestroyNow();
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        actor.GetSceneObject().SetActive(active);
+        int ran = 0;
+        actor.WaitingForInitialize(there, [&] { ++ran; });
+        actor.WaitingForInitialize(gone, [&] { ran += 10; });
+        actor.WaitingForInitialize(nullptr, [&] { ran += 100; });
+        EXPECT_EQ(ran, 1);
+        RunFrames(3);
+        EXPECT_EQ(ran, 1);
+    }
+}
+
 TEST_F(SceneUtilitiesTest, AMarkReachesEveryLivingInstanceInOrder) {
     std::string heardBy;
     for (const char* name : {"a", "b", "c", "d"}) {
@@ -119,6 +139,21 @@ TEST_F(SceneUtilitiesTest, TimersFireOnTheirClockAndAtMostOnceAFrame) {
         EXPECT_FALSE(timer);
     }
     EXPECT_FALSE(StartBehaviourTimer(nullptr, 1, [] {}));
+}
+
+TEST_F(SceneUtilitiesTest, StoppingATimerThroughAnotherBehaviourLeavesItRunning) {
+    auto& owner = Make<Actor>("Owner");
+    auto& other = Make<Actor>("Other");
+    int fires = 0;
+    engine::RoutineHandle timer = StartBehaviourTimer(owner, 0.5f, true, [&] { ++fires; });
+    engine::RoutineHandle copy = timer;
+    StopBehaviourTimer(other, timer);
+    EXPECT_FALSE(timer);
+    RunFor(1.1f);
+    EXPECT_EQ(fires, 2);
+    StopBehaviourTimer(owner, copy);
+    RunFor(1);
+    EXPECT_EQ(fires, 2);
 }
 
 TEST_F(SceneUtilitiesTest, HostedRoutinesOutlastTheScene) {

@@ -15,6 +15,10 @@ public:
     bool IsRunning() const { return _routine && !_routine->IsDisposed(); }
     /// False for an empty handle; still true after the routine has ended.
     explicit operator bool() const { return _routine != nullptr; }
+    /// Whether the routine is running as a member of `group`, where StartIn put it.
+    bool RunsIn(const SubscriptionGroup& group) const {
+        return group.Contains(Subscription(_routine));
+    }
 
     /// Waits for the routine's end. If it is stopped instead, the waiter is unwound with it.
     auto operator co_await() const {

@@ -56,6 +56,10 @@ void SubscriptionGroup::Clear() {
     }
 }
 
+bool SubscriptionGroup::Contains(const Subscription& subscription) const {
+    return subscription.IsActive() && std::ranges::find(_members, subscription) != _members.end();
+}
+
 int SubscriptionGroup::ActiveCount() const {
     return static_cast<int>(std::ranges::count_if(_members, &Subscription::IsActive));
 }

@@ -51,6 +51,9 @@ public:
     /// False for an empty handle.
     explicit operator bool() const { return _target != nullptr; }
 
+    /// Two handles are equal when they are on the same thing.
+    bool operator==(const Subscription&) const = default;
+
     /// Ends with the group. Chains, since a subscription may sit in several groups.
     Subscription AddTo(SubscriptionGroup& group) const;
     /// Ends when `owner` is destroyed; at once if it already is.
@@ -74,6 +77,8 @@ public:
     void Clear();
     /// How many members have not ended.
     int ActiveCount() const;
+    /// Whether `subscription` is a member that has not ended.
+    bool Contains(const Subscription& subscription) const;
 
 private:
     std::vector<Subscription> _members;

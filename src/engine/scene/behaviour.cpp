@@ -22,6 +22,12 @@ void Behaviour::StopAllRoutines() {
     _routines.Clear();
 }
 
+void Behaviour::StopRoutine(const RoutineHandle& routine) const {
+    if (routine.RunsIn(_routines)) {
+        routine.Stop();
+    }
+}
+
 void Behaviour::CallLater(std::string_view methodName, float seconds) {
     const MethodInfo* method = GetType().FindMethod(methodName);
     if (method == nullptr) {

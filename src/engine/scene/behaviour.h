@@ -21,6 +21,8 @@ public:
     /// this logs an error and gives an empty handle.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
+    /// Stops the routine if it runs on this behaviour, and leaves one of another alone.
+    void StopRoutine(const RoutineHandle& routine) const;
 
     /// Calls the described method of that name after `seconds` of game time, even if the object
     /// is inactive by then. Throws std::invalid_argument when there is no such method.
