@@ -62,9 +62,24 @@ engine::Task<> SystemsContainer::Await(Filter filter) const {
     }
     for (const auto& system : Select(filter)) {
         if (system) {
-            co_await engine::FirstValue(system->Initialized().Where(std::identity()));
+            co_await engine::StreamWait<bool>(InitializedOrGone(*system),
+                                              engine::StreamWait<bool>::Resumption::AtOnce);
         }
     }
+}
+
+engine::Stream<bool> SystemsContainer::InitializedOrGone(BaseSystem& system) {
+    return engine::Stream<bool>([system = engine::Ref(system)](const auto& out) {
+        // The system's own subscriptions end when it is destroyed.
+        out->Hold(engine::Subscription::OnDispose([done = std::weak_ptr(out)] {
+                      if (const auto observer = done.lock()) {
+                          observer->Complete();
+                      }
+                  }).AddTo(*system));
+        out->Hold(system->Initialized().Where(std::identity()).First().Subscribe([out](bool) {
+            out->Complete();
+        }));
+    });
 }
 
 } // namespace Quellum::Core

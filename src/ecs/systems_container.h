@@ -28,7 +28,7 @@ public:
     void DisableAllRegisteredSystems() const { Switch({}, false); }
 
     /// These wait without a time limit for the systems that are catalogued now or, when there is
-    /// none yet, in the next frame.
+    /// none yet, in the next frame. A system destroyed meanwhile is not waited for.
     template <class T>
     engine::Task<> SystemInitializationAwaiter() const {
         return Await({.type = &engine::TypeOf<T>()});
@@ -53,6 +53,8 @@ private:
     std::vector<engine::Ref<BaseSystem>> Select(const Filter& filter) const;
     void Switch(const Filter& filter, bool enabled) const;
     engine::Task<> Await(Filter filter) const;
+    /// Completes once the system is initialised, or when it is destroyed first.
+    static engine::Stream<bool> InitializedOrGone(BaseSystem& system);
 
     std::vector<Entry> _systemsCatalog;
 };

@@ -92,6 +92,17 @@ class MeddlingSystem : public BaseSystem {
     void OnFirstFrame() override {}
 };
 
+/// Runs a check when the application quits, after everything made before it has heard so.
+class QuitWatcher : public engine::Behaviour {
+    ENGINE_TYPE(QuitWatcher, engine::Behaviour)
+
+public:
+    std::function<void()> onQuit;
+
+private:
+    void OnApplicationQuit() override { onQuit(); }
+};
+
 class EcsTest : public EngineTest {
 protected:
     EcsTest() { ecs::RegisterTypes(Types()); }
@@ -112,6 +123,23 @@ TEST_F(EcsTest, ASingletonOutlastsScenesUntilAnyInstanceIsDestroyed) {
 
     auto& placed = Make<SystemsContainer>();
     EXPECT_EQ(SystemsContainer::Instance(), &placed);
+}
+
+TEST_F(EcsTest, OnceTheApplicationQuitsASingletonIsGoneForGood) {
+    const SystemsContainer* const container = SystemsContainer::Instance();
+    std::vector<const SystemsContainer*> found;
+    Make<QuitWatcher>().onQuit = [&] {
+        found.push_back(SystemsContainer::Instance());
+        found.push_back(SystemsContainer::Instance());
+        EXPECT_EQ(GetScene().FindComponents<SystemsContainer>().size(), 1u) << "made no other";
+    };
+    EXPECT_EQ(SystemsContainer::Instance(), container);
+    EndRun();
+    EXPECT_THAT(found, ElementsAre(nullptr, nullptr));
+    const std::string warning =
+        "[Singleton] Instance 'Quellum.Core.SystemsContainer' already "
+        "destroyed. Returning null.";
+    EXPECT_THAT(Logged(engine::LogType::Warning), ElementsAre(warning, warning));
 }
 
 TEST_F(EcsTest, ComponentChangesReachTheSystemsInOneRefreshAfterTheFrame) {
@@ -240,6 +268,17 @@ TEST_F(EcsTest, ASystemIsUpdatedAndCountsAsReadyOnlyAfterItsInitialisation) {
     EXPECT_TRUE(all.IsDone() && tagged.IsDone());
     EXPECT_GT(boiler.updates, 0);
     EXPECT_TRUE(Systems::SystemInitialization<Boiler>().IsDone());
+}
+
+TEST_F(EcsTest, AnAwaiterGoesOnPastASystemDestroyedWhileItWaits) {
+    auto& first = Make<Boiler>();
+    Make<Rolling>();
+    const auto all = Systems::AllSystemsInitialization();
+    const auto one = Systems::SystemInitialization<Boiler>();
+    RunFor(0.5f);
+    first.GetSceneObject().DestroyNow();
+    EXPECT_TRUE(all.IsDone());
+    EXPECT_TRUE(one.IsDone());
 }
 
 TEST_F(EcsTest, DisablingCancelsAnInitialisationAndEnablingStartsAfresh) {
