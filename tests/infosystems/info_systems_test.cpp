@@ -92,6 +92,17 @@ private:
     void OnLateUpdate() override { calls += 'l'; }
 };
 
+/// Runs a check when the application quits, after everything made before it has heard so.
+class QuitWatcher : public engine::Behaviour {
+    ENGINE_TYPE(QuitWatcher, engine::Behaviour)
+
+public:
+    std::function<void()> onQuit;
+
+private:
+    void OnApplicationQuit() override { onQuit(); }
+};
+
 class InfoSystemsTest : public EngineTest {
 protected:
     InfoSystemsTest() { infosystems::RegisterTypes(Types()); }
@@ -202,6 +213,27 @@ TEST_F(InfoSystemsTest, OnceTheRegistryIsGoneInfosAndSystemsStayIdle) {
     EXPECT_THAT(Make<Dentist>().Take(), IsEmpty());
     EXPECT_THAT(Logged(engine::LogType::Warning),
                 testing::Contains(HasSubstr("Infos' already destroyed. Returning null.")));
+}
+
+TEST_F(InfoSystemsTest, OnceTheApplicationQuitsTheRegistryIsGoneAndTheProviderIsLeftAlone) {
+    Make<Sweet>("mint");
+    Clock& clock = Make<Clock>();
+    UpdateProvider* const provider = &UpdateProvider::Instance();
+    bool checked = false;
+    Make<QuitWatcher>().onQuit = [&] {
+        EXPECT_EQ(SystemImplementation::Infos::Instance(), nullptr);
+        EXPECT_FALSE(UpdateProvider::IsAlive());
+        clock.GetSceneObject().DestroyNow();
+        EXPECT_FALSE(provider->OnUpdate.IsEmpty()) << "the clock left its entry there";
+        EXPECT_EQ(&UpdateProvider::Instance(), provider) << "is still the one";
+        checked = true;
+    };
+    EndRun();
+    EXPECT_TRUE(checked);
+    EXPECT_THAT(Logged(engine::LogType::Warning),
+                ElementsAre("[Singleton] Instance "
+                            "'Tarnwick.Common.InfoSystems.SystemImplementation.Infos' already "
+                            "destroyed. Returning null."));
 }
 
 TEST_F(InfoSystemsTest, TheSamplesTellTheirLifeCycle) {
