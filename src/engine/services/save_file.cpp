@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 #include <fmt/format.h>
@@ -88,13 +89,14 @@ std::string_view Trimmed(std::string_view text) {
                : text.substr(first, text.find_last_not_of(Space) - first + 1);
 }
 
-/// The key that a damaged entry begins with, if it can be read.
-std::optional<std::string> LeadingKey(std::string_view entry) {
+/// The key that a damaged entry begins with, if it can be read, and where in the entry it ends.
+std::optional<std::pair<std::string, std::size_t>> LeadingKey(std::string_view entry) {
     bool escaped = false;
     for (std::size_t i = 1; entry.starts_with('"') && i < entry.size(); ++i) {
         if (entry[i] == '"' && !escaped) {
             const Json key = Json::parse(entry.substr(0, i + 1), nullptr, false);
-            return key.is_string() ? std::optional(key.get<std::string>()) : std::nullopt;
+            return key.is_string() ? std::optional(std::pair(key.get<std::string>(), i + 1))
+                                   : std::nullopt;
         }
         escaped = !escaped && entry[i] == '\\';
     }
@@ -125,11 +127,11 @@ void Salvage(std::string_view whole, Parsed& parsed) {
                 Take(parsed, key, value);
             }
         } else if (const auto key = LeadingKey(entry)) {
-            parsed.values.erase(*key);
-            const auto colon = entry.find(':', key->size() + 2);
+            parsed.values.erase(key->first);
+            const auto colon = entry.find(':', key->second);
             const auto value = colon == std::string_view::npos ? entry : entry.substr(colon + 1);
-            parsed.damage.push_back(
-                {Quote(*key), fmt::format("its text {} cannot be read", Quote(Trimmed(value)))});
+            parsed.damage.push_back({Quote(key->first), fmt::format("its text {} cannot be read",
+                                                                    Quote(Trimmed(value)))});
         } else {
             parsed.damage.push_back({fmt::format("line {}", entryLine),
                                      fmt::format("its text {} cannot be read", Quote(entry))});
