@@ -14,6 +14,9 @@ using testing::HasSubstr;
 using testing::Not;
 
 TEST(PlaytestProgramTest, AGameThatCannotStartGivesNoCountOfErrorsAndFails) {
+#ifndef PLAYTEST_PROGRAM
+    GTEST_SKIP() << "this build cannot start the play-tester";
+#else
     const TemporaryFolder folder;
     const std::string assets = folder.Path() + "/assets";
     std::filesystem::copy(ShippedAssetFolder(), assets, std::filesystem::copy_options::recursive);
@@ -32,6 +35,7 @@ TEST(PlaytestProgramTest, AGameThatCannotStartGivesNoCountOfErrorsAndFails) {
     EXPECT_THAT(output, HasSubstr("playtest: The main scene cannot be loaded: "
                                   "Scenes/GameProd.json:54:"));
     EXPECT_NE(status, 0);
+#endif
 }
 
 } // namespace
