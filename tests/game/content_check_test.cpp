@@ -67,6 +67,9 @@ TEST(ContentCheckTest, ReportsEachMistakeWithItsFileAndPlace) {
         {"Scenes/GameProd.json", R"("MCamera": { "mainCamera": "camera" })", R"("MCamera": {})",
          "Scenes/GameProd.json:61: children[12] (Managers).children[3] (MCamera).MCamera: MCamera "
          "did not register: [MCamera]: [CameraManager]: Main camera is not stated"},
+        {"Scenes/GameProd.json", R"("soundsConfig": "Configs/SoundsConfig", )", "",
+         "(MSound).MSound: MSound did not register: [MSound]: [SoundManager]: SoundConfig is not "
+         "stated"},
         {"Configs/LevelsConfig.json", R"("levels": 20)", R"("levels": 21)",
          "Levels/21.json: no such file, and Configs/LevelsConfig.json counts 21 levels"},
         {"Levels/17.json", R"("position": [0, 0, -10] })", R"("position": [0, 0, -10]] })",
@@ -93,7 +96,8 @@ TEST(ContentCheckTest, ReportsEveryMistakeAtOnceAndEachOnce) {
                                 Contains(HasSubstr("Levels/20.json: never played"))));
     EXPECT_EQ(std::ranges::count_if(mistakes,
                                     [](const std::string& mistake) {
-                                        return mistake.find("Obstacles/Spinner.json") != std::string::npos;
+                                        return mistake.find("Obstacles/Spinner.json") !=
+                                               std::string::npos;
                                     }),
               1);
 }

@@ -259,9 +259,11 @@ void ReportManagers(const std::shared_ptr<const engine::AssetSource>& assets,
         std::string place = scene ? PlaceInScene(scene->Root(), name) : "";
         std::string line =
             fmt::format("{}: {} did not register", place.empty() ? sceneFile : place, name);
-        const std::string context = manager->GetSceneObject().Label();
+        // What the manager logged names its object; what it threw, the manager itself.
+        const std::string object = manager->GetSceneObject().Label();
+        const std::string component = manager->Label();
         for (auto message = messages.begin(); message != messages.end();) {
-            if (message->context == context) {
+            if (message->context == object || message->context == component) {
                 line += (line.ends_with("register") ? ": " : "; ") + Plain(message->text);
                 message = messages.erase(message);
             } else {
