@@ -87,13 +87,18 @@ TEST(ContentCheckTest, ReportsEveryMistakeAtOnceAndEachOnce) {
         ChangedAssets()
             .Change("Obstacles/Spinner.json", R"("model": "Models/Obstacles/LollipopBar",)", "")
             .Change("Levels/4.json", "[-1.8, 0, 42]", "[30, 0, 42]")
+            // This level places the broken spinner too.
+            .Change("Levels/3.json", R"({ "template": "Road/Segment", "position": [0, 0, -10] },)",
+                    "")
             .Change("Levels/1.json", "[0, 0, 120]", "[0, 0, 110]")
             .Change("Configs/LevelsConfig.json", R"("levels": 20)", R"("levels": 19)")
             .Check();
-    EXPECT_THAT(mistakes, AllOf(Contains(HasSubstr("Obstacles/Spinner.json:5:")),
-                                Contains(HasSubstr("Levels/4.json:17:")),
-                                Contains(HasSubstr("Levels/1.json:20: children[11] (finish)")),
-                                Contains(HasSubstr("Levels/20.json: never played"))));
+    EXPECT_THAT(mistakes,
+                AllOf(Contains(HasSubstr("Obstacles/Spinner.json:5:")),
+                      Contains(HasSubstr("Levels/4.json:17:")),
+                      Contains(HasSubstr("Levels/3.json:10: children[1] (Road/Cupcakes)")),
+                      Contains(HasSubstr("Levels/1.json:20: children[11] (finish)")),
+                      Contains(HasSubstr("Levels/20.json: never played"))));
     EXPECT_EQ(std::ranges::count_if(mistakes,
                                     [](const std::string& mistake) {
                                         return mistake.find("Obstacles/Spinner.json") !=

@@ -24,8 +24,8 @@
 #include "engine/render/material.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/shader.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/template.h"
 #include "framework/managers_container.h"
 #include "game/game.h"
 #include "game/register_types.h"
@@ -140,6 +140,20 @@ void Compile(const engine::Material& material, engine::RenderBackend& backend) {
     }
 }
 
+/// Holds a level to its rules even when something that it places is broken, which the loading of
+/// the file has reported: the level's tree is built without checking what it places.
+void CheckLevelFile(const engine::AssetSource& assets, const std::string& file, Mistakes& found) {
+    std::optional<engine::Blueprint::ObjectList> tree;
+    try {
+        const std::string path = file.substr(0, file.size() - JsonExtension.size());
+        tree = engine::LoadAsset<engine::Blueprint>(path)->Build();
+    } catch (const std::exception&) {
+        return;
+    }
+    const engine::JsonDocument document(file, assets.Read(file).value_or(""));
+    CheckLevel(*tree->front(), document.Root(), found);
+}
+
 void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
                    const std::function<void(engine::Runtime&)>& plugInDrawing, Mistakes& found) {
     engine::Runtime runtime({assets});
@@ -170,14 +184,13 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
                 }
             } else if (auto config = std::dynamic_pointer_cast<LevelsConfig>(asset)) {
                 configs.push_back(std::move(config));
-            } else if (const auto* level = dynamic_cast<const engine::Template*>(asset.get());
-                       level != nullptr && file.starts_with(LevelFolder)) {
-                const engine::JsonDocument document(file, assets->Read(file).value_or(""));
-                CheckLevel(*level, document.Root(), found);
             }
         } catch (const std::exception& error) {
             // The text begins with the file at fault, which may be one that this one uses.
             found.push_back(OneLine(error));
+        }
+        if (LevelNumber(file)) {
+            CheckLevelFile(*assets, file, found);
         }
         for (const engine::LogMessage& message : log.Take()) {
             found.push_back(fmt::format("{}: {}", file, Described(message)));

@@ -9,7 +9,7 @@
 #include "engine/assets/asset_node.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/template.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/components/c_boss.h"
 #include "gameplay/components/c_finish.h"
@@ -32,8 +32,7 @@ constexpr std::string_view RoadModels = "Models/Road/";
 /// The level's own objects, which its file lists, and what they are placed from.
 class LevelFile {
 public:
-    LevelFile(const engine::Template& level, const engine::AssetNode& root)
-        : _top(level.Prototype()), _root(root) {
+    LevelFile(const SceneObject& level, const engine::AssetNode& root) : _top(level), _root(root) {
         if (_root.Has("children")) {
             _children.emplace(_root.Member("children"));
         }
@@ -322,7 +321,7 @@ void CheckObstacles(const LevelFile& file, const Landmarks& marks, Mistakes& fou
 
 } // namespace
 
-void CheckLevel(const engine::Template& level, const engine::AssetNode& root, Mistakes& found) {
+void CheckLevel(const SceneObject& level, const engine::AssetNode& root, Mistakes& found) {
     const LevelFile file(level, root);
     const Landmarks marks = FindLandmarks(file, found);
     const std::vector<Span> road = RoadOf(file);

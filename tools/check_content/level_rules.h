@@ -5,7 +5,7 @@
 
 namespace engine {
 class AssetNode;
-class Template;
+class SceneObject;
 } // namespace engine
 
 namespace content {
@@ -24,8 +24,8 @@ constexpr float SafeBeforeFinish = 20;
 /// How far beyond a pad the teeth in the air come down, and pick nobody up before that.
 constexpr float PadFlight = 16;
 
-/// Checks the rules of docs/content.md on a loaded level, whose file `root` is. Adds a mistake for
-/// each object that breaks one.
-void CheckLevel(const engine::Template& level, const engine::AssetNode& root, Mistakes& found);
+/// Checks the rules of docs/content.md on the tree of a level, outside the scene, whose file `root`
+/// is. Adds a mistake for each object that breaks one.
+void CheckLevel(const engine::SceneObject& level, const engine::AssetNode& root, Mistakes& found);
 
 } // namespace content
