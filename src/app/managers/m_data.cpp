@@ -83,12 +83,8 @@ engine::Task<std::vector<SkinItemData>> MData::GetDefaultSkinItemsData() {
 
 template <class T>
 std::vector<T> MData::LoadList(const std::string& key, const std::vector<T>& defaults) {
-    std::vector<T> list;
-    try {
-        list = GetSerializedFromPrefs(key, defaults);
-    } catch (const engine::AssetError&) {
-        ReportBadData(key);
-    }
+    // A damaged list comes back as the defaults, and has been reported.
+    std::vector<T> list = GetSerializedFromPrefs(key, defaults);
     if (list.size() < defaults.size()) {
         list.insert(list.end(), defaults.begin() + list.size(), defaults.end());
     }
