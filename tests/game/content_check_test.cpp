@@ -92,19 +92,24 @@ TEST(ContentCheckTest, ReportsEveryMistakeAtOnceAndEachOnce) {
                     "")
             .Change("Levels/1.json", "[0, 0, 120]", "[0, 0, 110]")
             .Change("Configs/LevelsConfig.json", R"("levels": 20)", R"("levels": 19)")
+            // Most levels place the pad.
+            .Change("Obstacles/Pad.json", R"("scale": [1.2, 1, 1])", R"("scale": [1.2, -1, 1])")
             .Check();
     EXPECT_THAT(mistakes,
                 AllOf(Contains(HasSubstr("Obstacles/Spinner.json:5:")),
                       Contains(HasSubstr("Levels/4.json:17:")),
                       Contains(HasSubstr("Levels/3.json:10: children[1] (Road/Cupcakes)")),
                       Contains(HasSubstr("Levels/1.json:20: children[11] (finish)")),
-                      Contains(HasSubstr("Levels/20.json: never played"))));
-    EXPECT_EQ(std::ranges::count_if(mistakes,
-                                    [](const std::string& mistake) {
-                                        return mistake.find("Obstacles/Spinner.json") !=
-                                               std::string::npos;
-                                    }),
-              1);
+                      Contains(HasSubstr("Levels/20.json: never played")),
+                      Contains(HasSubstr("Obstacles/Pad.json:4: children[0] (Body).scale"))));
+    for (const std::string broken : {"Obstacles/Spinner.json", "Obstacles/Pad.json"}) {
+        EXPECT_EQ(std::ranges::count_if(mistakes,
+                                        [&](const std::string& mistake) {
+                                            return mistake.find(broken) != std::string::npos;
+                                        }),
+                  1)
+            << broken;
+    }
 }
 
 } // namespace

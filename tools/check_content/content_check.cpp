@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <optional>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -98,6 +100,26 @@ std::string OneLine(const std::exception& error) {
     return Plain(error.what());
 }
 
+/// The error that a referenced asset gave of itself, at the bottom of what it caused.
+const std::exception& Innermost(const std::exception& error) {
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& inner) {
+        return Innermost(inner);
+    }
+    return error;
+}
+
+/// Whether the error comes from another of the files, which is reported when that file is loaded
+/// by itself: a broken template is named once, not in every level that places it.
+bool IsReportedByItsOwnFile(const std::exception& error, const std::string& file,
+                            const std::vector<std::string>& files) {
+    const std::string_view cause = Innermost(error).what();
+    const std::string_view causeFile = cause.substr(0, cause.find(':'));
+    return &Innermost(error) != &error && causeFile != file &&
+           std::ranges::find(files, causeFile) != files.end();
+}
+
 /// The level number of a file such as "Levels/7.json", if it is one.
 std::optional<int> LevelNumber(std::string_view file) {
     if (!file.starts_with(LevelFolder) || !file.ends_with(JsonExtension)) {
@@ -187,7 +209,9 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
             }
         } catch (const std::exception& error) {
             // The text begins with the file at fault, which may be one that this one uses.
-            found.push_back(OneLine(error));
+            if (!IsReportedByItsOwnFile(error, file, files)) {
+                found.push_back(OneLine(error));
+            }
         }
         if (LevelNumber(file)) {
             CheckLevelFile(*assets, file, found);

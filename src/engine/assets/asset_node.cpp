@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -354,7 +355,8 @@ std::shared_ptr<Asset> AssetNode::ReadAsset(const TypeInfo& type) const {
     try {
         return AssetLibrary::Current().Load(type, path);
     } catch (const AssetError& error) {
-        Fail(error.what());
+        // The asset's own error stays within, for a report that names each broken file once.
+        std::throw_with_nested(AssetError(fmt::format("{}: {}", Where(), error.what())));
     }
 }
 
