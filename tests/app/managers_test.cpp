@@ -436,18 +436,16 @@ TEST_F(PurchaseTest, TakesMoneyOnlyForASkin) {
     EXPECT_THROW(collection.GetPrice(2), std::out_of_range);
 }
 
-TEST_F(PurchaseTest, NoFailedDrawCostsMoney) {
-    // Together the weights are more than a draw can cover.
+TEST_F(PurchaseTest, APageWhoseWeightsNoDrawCanReachIsRefusedAtLoad) {
+    // Were it loaded, every purchase on it would fail.
     AddAsset("Configs/CollectionPage1", R"({"type": "CollectionConfig", "skinPrices": [100],
         "skinItemConfigs": [{"preview": "Sprites/Skins/Classic", "weight": 1},
                             {"preview": "Sprites/Skins/Classic", "weight": 2147483647},
                             {"preview": "Sprites/Skins/Classic", "weight": 1}]})");
-    Boot();
-    Data().Money = 1000;
-    Get<MCollection>().BuyRandomSkinItem.Execute(0);
-    EXPECT_EQ(Data().Money.Value(), 1000);
-    EXPECT_THAT(Get<MCollection>().GetLockedItems(0), testing::SizeIs(2));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("positive total weight")));
+    EXPECT_THAT([this] { Boot(); },
+                testing::ThrowsMessage<std::exception>(HasSubstr(
+                    "holds weights that add up to 2147483649, beyond the 2147483647 that a draw "
+                    "can reach")));
 }
 
 TEST_F(PurchaseTest, OpensTheCollectionOnTheFirstAffordablePage) {

@@ -74,6 +74,8 @@ TEST(ContentCheckTest, ReportsEachMistakeWithItsFileAndPlace) {
          "Levels/21.json: no such file, and Configs/LevelsConfig.json counts 21 levels"},
         {"Levels/17.json", R"("position": [0, 0, -10] })", R"("position": [0, 0, -10]] })",
          "Levels/17.json: parse error at line 9"},
+        {"Configs/CollectionPage1.json", R"("weight": 3 })", R"("weight": 2147483647 })",
+         R"(Configs/CollectionPage1.json: field "skinItemConfigs" holds weights that add up to 2147483664)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mistake);

@@ -1,6 +1,10 @@
 #include "app/configs/collection_config.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include <fmt/core.h>
 
 #include "engine/assets/fields.h"
 #include "engine/ui/sprite.h"
@@ -29,6 +33,17 @@ void CollectionConfig::Validate() {
     }
     if (std::ranges::none_of(skinItemConfigs, [](const auto& skin) { return skin.weight > 0; })) {
         throw engine::FieldError("skinItemConfigs", "needs a skin with a positive weight");
+    }
+    // A purchase draws a whole number below the page's total weight.
+    std::int64_t totalWeight = 0;
+    for (const SkinItemConfig& skin : skinItemConfigs) {
+        totalWeight += skin.weight;
+    }
+    if (totalWeight > std::numeric_limits<int>::max()) {
+        throw engine::FieldError("skinItemConfigs",
+                                 fmt::format("holds weights that add up to {}, beyond the {} that "
+                                             "a draw can reach",
+                                             totalWeight, std::numeric_limits<int>::max()));
     }
 }
 
