@@ -6,6 +6,7 @@
 #include "ecs/systems.h"
 #include "engine/async/waits.h"
 #include "support/engine_test.h"
+#include "support/quit_watcher.h"
 
 namespace EcsProbes {
 
@@ -90,17 +91,6 @@ class MeddlingSystem : public BaseSystem {
     ENGINE_TYPE(MeddlingSystem, BaseSystem)
 
     void OnFirstFrame() override {}
-};
-
-/// Runs a check when the application quits, after everything made before it has heard so.
-class QuitWatcher : public engine::Behaviour {
-    ENGINE_TYPE(QuitWatcher, engine::Behaviour)
-
-public:
-    std::function<void()> onQuit;
-
-private:
-    void OnApplicationQuit() override { onQuit(); }
 };
 
 class EcsTest : public EngineTest {

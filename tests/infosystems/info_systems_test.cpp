@@ -4,6 +4,7 @@
 #include "infosystems/register_types.h"
 #include "infosystems/samples/example_systems.h"
 #include "support/engine_test.h"
+#include "support/quit_watcher.h"
 
 using namespace Tarnwick::Common;
 using namespace Tarnwick::Common::InfoSystems;
@@ -90,17 +91,6 @@ private:
 
     void OnFixedUpdate() override { calls += 'f'; }
     void OnLateUpdate() override { calls += 'l'; }
-};
-
-/// Runs a check when the application quits, after everything made before it has heard so.
-class QuitWatcher : public engine::Behaviour {
-    ENGINE_TYPE(QuitWatcher, engine::Behaviour)
-
-public:
-    std::function<void()> onQuit;
-
-private:
-    void OnApplicationQuit() override { onQuit(); }
 };
 
 class InfoSystemsTest : public EngineTest {
