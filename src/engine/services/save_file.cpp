@@ -33,6 +33,8 @@ struct Parsed {
     std::vector<Damage> damage;
     /// False when nothing in the file could be read.
     bool readable = true;
+    /// Whether the file's text is broken outside its entries, so that it may hold less than it did.
+    bool broken = false;
 };
 
 std::string Quote(std::string_view text) {
@@ -177,6 +179,7 @@ Parsed Parse(const std::string& text) {
     } else if (document.is_discarded()) {
         Salvage(text, parsed);
         parsed.readable = !parsed.values.empty();
+        parsed.broken = true;
     } else {
         parsed.readable = false;
     }
@@ -205,7 +208,7 @@ SaveFile::Contents SaveFile::Read() {
             return {};
         }
         parsed = Parse(*_original);
-        if (parsed.readable && parsed.damage.empty()) {
+        if (parsed.readable && parsed.damage.empty() && !parsed.broken) {
             return {std::move(parsed.values)};
         }
     } catch (const std::system_error& error) {
@@ -229,6 +232,11 @@ SaveFile::Contents SaveFile::Read() {
         contents.complaints.push_back(fmt::format(
             "{} could not be read ({}), so the game starts afresh; {}.", _path, problem, kept));
         return contents;
+    }
+    if (parsed.damage.empty()) {
+        // The text around the entries is broken, and the last of them may have been cut short.
+        contents.complaints.push_back(fmt::format(
+            "{}: its text is broken, but every entry in it could be read; {}.", _path, kept));
     }
     for (const Damage& damage : parsed.damage) {
         if (contents.complaints.size() == MostSentences) {

@@ -278,6 +278,27 @@ TEST_F(KeyValueStoreTest, AnEntryThatCannotBeHeldCostsOnlyItselfAndTheFileIsKept
     EXPECT_EQ(Logged(LogType::Warning).size(), copies);
 }
 
+TEST_F(KeyValueStoreTest, AFileWhoseTextIsBrokenBetweenItsEntriesIsReadAndKeptAsItWas) {
+    // Cut short after its last entry, or within it, and with a comma too many.
+    const std::vector<std::string> files = {"{\n  \"Level\": 7,\n  \"Money\": 900\n",
+                                            "{\n  \"Level\": 7,\n  \"Money\": 9",
+                                            R"({"Level": 7, "Money": 900,})"};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i]);
+        SaveFolder().Write("save.json", files[i]);
+        Restart();
+        EXPECT_EQ(Store().GetInt("Level"), 7);
+        EXPECT_TRUE(Store().HasKey("Money"));
+        const std::string copy = "save.unreadable-" + std::to_string(i + 1) + ".json";
+        ASSERT_EQ(Logged(LogType::Warning).size(), i + 1);
+        EXPECT_THAT(Logged(LogType::Warning).back(), HasSubstr(copy));
+        Store().SetInt("Level", 8);
+        EndRun();
+        EXPECT_EQ(SaveFolder().Read(copy), files[i]);
+        EXPECT_THAT(Saved(), HasSubstr("\"Level\": 8"));
+    }
+}
+
 TEST_F(KeyValueStoreTest, AValueIsTakenAsAnotherKindOnlyWhenItReadsExactlyAsThatKind) {
     const std::string file = R"({"Whole": 7.0, "Int": 3, "IntText": "-900", "FloatText": "0.5",
         "Half": 7.5, "Huge": 3e9, "Word": "9x", "Power": "1e3", "Spaced": " 5", "Odd": 16777217})";
