@@ -71,25 +71,31 @@ std::string Plain(std::string text) {
     return text;
 }
 
-/// Collects the errors and exceptions that reach the log while it lives.
+/// Collects the errors and exceptions that reach the log while it lives. The run outlives it, and
+/// goes on logging while it ends, so it hears the run's log only for as long as it is there.
 class ErrorLog {
 public:
-    ErrorLog() {
+    ErrorLog()
+        : _hearing([this](const engine::LogMessage& message) {
+              if ((message.type == engine::LogType::Error ||
+                   message.type == engine::LogType::Exception) &&
+                  !IsEcho(message.text)) {
+                  _messages.push_back(message);
+              }
+          }) {
         engine::Log::SetOutputEnabled(false);
-        engine::Log::Hook().Add([this](const engine::LogMessage& message) {
-            if ((message.type == engine::LogType::Error ||
-                 message.type == engine::LogType::Exception) &&
-                !IsEcho(message.text)) {
-                _messages.push_back(message);
-            }
-        });
+        engine::Log::Hook().Add(_hearing);
     }
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+    ~ErrorLog() { engine::Log::Hook().Remove(_hearing); }
 
     /// Those since the last call.
     std::vector<engine::LogMessage> Take() { return std::exchange(_messages, {}); }
 
 private:
     std::vector<engine::LogMessage> _messages;
+    engine::Event<const engine::LogMessage&>::Handler _hearing;
 };
 
 std::string Described(const engine::LogMessage& message) {
