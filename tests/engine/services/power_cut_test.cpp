@@ -21,9 +21,10 @@ public:
     /// The steps that changed something, in order, and those among them that made the disk keep it.
     std::vector<std::string> steps;
 
-    /// As if it had been there, synced, for long.
-    void Put(const std::string& path, const std::string& bytes) {
-        auto node = std::make_shared<Node>(Node{bytes, bytes});
+    /// As if it had been there, synced, for long. An unreadable file fails every Read, also under
+    /// another name.
+    void Put(const std::string& path, const std::string& bytes, bool unreadable = false) {
+        auto node = std::make_shared<Node>(Node{bytes, bytes, unreadable});
         Folder& folder = _folders[FolderOf(path)];
         folder.names[NameOf(path)] = node;
         folder.syncedNames[NameOf(path)] = node;
@@ -54,6 +55,9 @@ public:
         const std::scoped_lock lock(_mutex);
         FailIfDead();
         const auto node = Find(path);
+        if (node && node->unreadable) {
+            throw std::system_error(std::make_error_code(std::errc::io_error), path);
+        }
         return node ? std::optional(node->bytes) : std::nullopt;
     }
 
@@ -106,6 +110,7 @@ private:
     struct Node {
         std::string bytes;
         std::string synced;
+        bool unreadable = false;
     };
 
     struct Folder {
@@ -218,8 +223,9 @@ TEST_F(PowerCutTest, ACutAfterAnyStepOfASaveLeavesTheOldValuesOrTheNewOnes) {
         const char* name;
         /// Nothing for a first start.
         std::optional<std::string> file;
-        /// Whether a copy of the file as it was is written before the save.
+        /// Whether a copy of the file as it was is written, or the file moved, before the save.
         bool kept;
+        bool unreadable = false;
     };
     const auto change = [] {
         KeyValueStore& store = KeyValueStore::Current();
@@ -227,18 +233,19 @@ TEST_F(PowerCutTest, ACutAfterAnyStepOfASaveLeavesTheOldValuesOrTheNewOnes) {
         store.SetInt("Level", store.GetInt("Level") + 1);
         store.SetString("Name", "Molly");
     };
-    for (const auto& [name, file, kept] : {
+    for (const auto& [name, file, kept, unreadable] : {
              Case{"a first start", std::nullopt, false},
              {"a sound file", R"({"Level": 3, "Money": 100})", false},
              {"an entry left out at the start", R"({"Level": 3, "Money": 100, "Bad": true})", true},
              {"an entry refused when it is read", R"({"Level": 3.5, "Money": 100})", true},
              {"a file that cannot be read", "{{{", true},
+             {"a file that the disk cannot read", R"({"Level": 3})", true, true},
          }) {
         SCOPED_TRACE(name);
         const auto intact = std::make_shared<ForgetfulDisk>();
         intact->MakeFolder(Folder);
         if (file) {
-            intact->Put(Path, *file);
+            intact->Put(Path, *file, unreadable);
         }
         intact->steps.clear();
         const StoredValues before = Start(intact);
@@ -255,7 +262,7 @@ TEST_F(PowerCutTest, ACutAfterAnyStepOfASaveLeavesTheOldValuesOrTheNewOnes) {
             const auto disk = std::make_shared<ForgetfulDisk>();
             disk->MakeFolder(Folder);
             if (file) {
-                disk->Put(Path, *file);
+                disk->Put(Path, *file, unreadable);
             }
             disk->CutAfter(static_cast<int>(cut));
             Start(disk);
