@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "backends/sdl/offscreen.h"
+#include "engine/assets/asset_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "framework/container.h"
 #include "graphics/m_shaders_warm_up_helper.h"
 #include "graphics/quality_manager.h"
 #include "graphics/register_types.h"
@@ -98,9 +100,16 @@ TEST_F(ImageEffectsDrawingTest, TheMainCameraReachesTheScreenAtTheTiersResolutio
     }
 }
 
-TEST_F(ImageEffectsDrawingTest, ShadersCountAsWarmOnceTheBackEndHasCompiledThem) {
-    AddAsset("Warm", R"({"type": "ShaderVariantCollection", "materials": ["Red"]})");
-    const auto& helper = *Place(R"({"MShadersWarmUpHelper": {"Shaders": "Warm"}})")
-                              .GetComponent<MShadersWarmUpHelper>();
+TEST_F(ImageEffectsDrawingTest, ShadersAreWarmedOnEnablingAndOnRequest) {
+    for (const char* path : {"First", "Second"}) {
+        AddAsset(path, R"({"type": "ShaderVariantCollection", "materials": ["Red"]})");
+    }
+    auto& helper = *Place(R"({"MShadersWarmUpHelper": {"Shaders": "First"}})")
+                        .GetComponent<MShadersWarmUpHelper>();
+    EXPECT_TRUE(helper.Shaders->IsWarmedUp());
+
+    helper.Shaders = LoadAsset<ShaderVariantCollection>("Second");
+    EXPECT_FALSE(helper.Shaders->IsWarmedUp());
+    Tarnwick::Common::Modules::All().Resolve<CShadersWarmUpHelper>()->WarmUp.Execute();
     EXPECT_TRUE(helper.Shaders->IsWarmedUp());
 }
