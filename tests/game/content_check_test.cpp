@@ -64,6 +64,11 @@ TEST(ContentCheckTest, ReportsEachMistakeWithItsFileAndPlace) {
          "Levels/10.json:8: children[0] (Crowd/Runner): the runner stands at x = 0, z = 5"},
         {"Levels/7.json", R"("id": "boss")", R"("id": "cake")",
          R"(Levels/7.json:5: LevelData.boss: no object has the id "boss")"},
+        {"Levels/3.json", R"("jawAttackPoint": "finish/attack")",
+         R"("jawAttackPoint": "finish/view")",
+         R"(Levels/3.json:1: LevelData's "jawAttackPoint" must be the point "finish/attack")"},
+        {"Levels/3.json", R"("camFinalView": "finish/view")", R"("camFinalView": "boss")",
+         R"(Levels/3.json:1: LevelData's "camFinalView" must be the point "finish/view")"},
         {"Scenes/GameProd.json", R"("MCamera": { "mainCamera": "camera" })", R"("MCamera": {})",
          "Scenes/GameProd.json:61: children[12] (Managers).children[3] (MCamera).MCamera: MCamera "
          "did not register: [MCamera]: [CameraManager]: Main camera is not stated"},

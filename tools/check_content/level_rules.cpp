@@ -138,6 +138,29 @@ struct Landmarks {
     const SceneObject* boss = nullptr;
 };
 
+/// The jaw flies to the finish's own point, and the camera takes the finish's own view of the
+/// arena; any other object leaves the fight beside the road.
+void CheckFinishPoints(const LevelFile& file, const Landmarks& marks, Mistakes& found) {
+    const auto* data = file.Top().GetComponent<Pennick::Brindle::DataContainers::LevelData>();
+    if (data == nullptr || marks.finish == nullptr) {
+        return;
+    }
+    const struct {
+        std::string_view field;
+        const engine::Transform* given;
+        std::string_view point;
+    } points[] = {{"jawAttackPoint", data->jawAttackPoint.Get(), "attack"},
+                  {"camFinalView", data->camFinalView.Get(), "view"}};
+    for (const auto& [field, given, point] : points) {
+        const SceneObject* wanted = marks.finish->Find(point);
+        if (wanted == nullptr || given != &wanted->GetTransform()) {
+            Add(found, file.Where(),
+                fmt::format(R"(LevelData's "{}" must be the point "finish/{}" of the finish)",
+                            field, point));
+        }
+    }
+}
+
 Landmarks FindLandmarks(const LevelFile& file, Mistakes& found) {
     Landmarks marks;
     const SceneObject& top = file.Top();
@@ -182,6 +205,7 @@ Landmarks FindLandmarks(const LevelFile& file, Mistakes& found) {
                data != nullptr && data->boss.Get() != boss) {
         Add(found, file.Where(), R"(LevelData's "boss" must be the object with the id "boss")");
     }
+    CheckFinishPoints(file, marks, found);
     return marks;
 }
 
