@@ -53,6 +53,11 @@ void GuiController::Validate() {
 void GuiController::OnEnabled() {
     if (!std::exchange(_firstEnable, false)) {
         Init().AddTo(_init);
+        // Its first stretch runs before it joins the group, so a disable in there found nothing
+        // to unwind, and the next show would find it still waiting.
+        if (!IsActiveAndEnabled()) {
+            _init.Clear();
+        }
     }
 }
 

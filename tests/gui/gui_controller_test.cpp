@@ -96,6 +96,31 @@ TEST_F(GuiControllerTest, AnInitStillWaitingEndsWithTheShowThatStartedIt) {
     }
 }
 
+TEST_F(GuiControllerTest, AnInitThatDisablesItsElementBindsNothingAfterwards) {
+    Start();
+    Home& home = *At("Pool/Home").GetComponent<Home>();
+    Gui().Show<Home>(Mode::Screen);
+    Settle();
+    engine::SceneObject& object = home.GetSceneObject();
+    object.SetActive(false);
+
+    home.initSeconds = 0.1f;
+    home.beforeInitWaits = [](Element& element) {
+        element.beforeInitWaits = nullptr;
+        element.GetSceneObject().SetActive(false);
+    };
+    object.SetActive(true);
+    Settle();
+    EXPECT_EQ(home.initsBound, 1);
+
+    home.initSeconds = 0;
+    object.SetActive(true);
+    home.pings = 0;
+    home.ping.Execute(0);
+    EXPECT_EQ(home.initsBound, 2);
+    EXPECT_EQ(home.pings, 2) << "each binding once";
+}
+
 TEST_F(GuiControllerTest, EveryKindOfAnimationTakesItsTimeAndWorksAgain) {
     struct Case {
         std::string fields, members;

@@ -14,6 +14,9 @@ using namespace Pennick::Gui;
 
 engine::Task<> Fixtures::Element::Init() {
     ++inits;
+    if (beforeInitWaits) {
+        beforeInitWaits(*this);
+    }
     if (initSeconds > 0) {
         co_await engine::Seconds(initSeconds);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     /// How long Init waits before it binds, in game seconds, and how many Inits got that far.
     float initSeconds = 0;
     int initsBound = 0;
+    /// Runs in Init before its wait, as an Init that closes its own element does.
+    std::function<void(Element&)> beforeInitWaits;
     /// Of `ping`, heard through either subscription group.
     int pings = 0;
     engine::Command<int> ping;
