@@ -121,15 +121,19 @@ TEST_F(CollectionScreenTest, APurchaseIsRevealedStepByStepAndSelected) {
     };
     std::vector<Step> steps;
     std::vector<bool> wasLit(cells.size());
-    const engine::Subscription watch = engine::AfterEveryFrame().Subscribe([&] {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const bool isLit = cells[i]->searchBorder->Alpha() == 1;
-            if (isLit && !wasLit[i]) {
-                steps.push_back({cells[i]->Id(), engine::Time::Now()});
+    // A group, so that the watcher ends before what it reads even when an assertion returns early.
+    engine::SubscriptionGroup watch;
+    engine::AfterEveryFrame()
+        .Subscribe([&] {
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const bool isLit = cells[i]->searchBorder->Alpha() == 1;
+                if (isLit && !wasLit[i]) {
+                    steps.push_back({cells[i]->Id(), engine::Time::Now()});
+                }
+                wasLit[i] = isLit;
             }
-            wasLit[i] = isLit;
-        }
-    });
+        })
+        .AddTo(watch);
 
     Tap(*cells[1]->button);
     Tap(*screen.buyButton);
@@ -140,7 +144,7 @@ TEST_F(CollectionScreenTest, APurchaseIsRevealedStepByStepAndSelected) {
 
     ASSERT_TRUE(RunUntil([&] { return Cells() != "S-----"; }));
     const double revealed = engine::Time::Now();
-    watch.Dispose();
+    watch.Clear();
     EXPECT_THAT(Cells(), testing::AnyOf("US----", "U-S---"));
     // Two locked cells make 2 + 10 steps, whose lengths follow the curve.
     ASSERT_EQ(steps.size(), 12u);
