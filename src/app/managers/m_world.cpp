@@ -38,9 +38,11 @@ engine::Task<> MWorld::LoadLevel() {
         // have happened, or may fail.
         co_await engine::FirstValue(
             _lastEndedLoad.Where([this](int ended) { return ended == _loadCount; }));
+        failure = _lastFailure;
     }
-    if (_lastFailure) {
-        std::rethrow_exception(_lastFailure);
+    // Its own copy: a waiter woken above may already have begun another load.
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 
