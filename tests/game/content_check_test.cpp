@@ -47,7 +47,7 @@ TEST(ContentCheckTest, ReportsEachMistakeWithItsFileAndPlace) {
          R"("position": [-1.7, 0, 66], "scale": -1)",
          "Levels/5.json:19: children[11] (Obstacles/Pad).scale: a scale cannot be negative"},
         {"Levels/9.json", R"("position": [-2, 0, 16])", R"("position": [-2, 0, 16], "position": 1)",
-         R"(Levels/9.json:14: children[6]: the key "position" is given twice)"},
+         R"(Levels/9.json:14: children[6] (Recruits/Seven): the key "position" is given twice)"},
         {"Levels/4.json", R"([-1.8, 0, 42])", "[30, 0, 42]",
          "Levels/4.json:17: children[8] (Recruits/Six): a tooth at x = 30 is off the road"},
         {"Levels/2.json", "[-1.5, 0, 44]", "[-1.5, 0, 300]",

@@ -1,6 +1,7 @@
 #include "engine/assets/asset_node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -23,11 +24,15 @@ const Json& ValueAt(const void* address) {
     return *static_cast<const Json*>(address);
 }
 
+/// The keys whose text names an object in an error besides its index, the best first.
+constexpr std::array<std::string_view, 3> LabelKeys = {"id", "template", "name"};
+
 /// What names an object in an error besides its index: its id, else its template, else its name.
 std::string LabelOf(const Json& value) {
     if (value.is_object()) {
-        for (const char* key : {"id", "template", "name"}) {
-            if (const auto found = value.find(key); found != value.end() && found->is_string()) {
+        for (const std::string_view key : LabelKeys) {
+            if (const auto found = value.find(std::string(key));
+                found != value.end() && found->is_string()) {
                 return " (" + found->get<std::string>() + ")";
             }
         }
@@ -97,13 +102,28 @@ struct OpenValue {
     std::size_t index = 0;
     std::string key;
     std::vector<std::string> keys;
+    /// What names the object so far, as LabelOf does once it is whole, and how well: its id,
+    /// else its template, else its name.
+    std::string label;
+    std::size_t labelRank = LabelKeys.size();
 };
+
+/// Notes what names the object whose member `value` has just been read.
+void NoteLabel(OpenValue& object, const Json& value) {
+    const auto rank =
+        static_cast<std::size_t>(std::ranges::find(LabelKeys, object.key) - LabelKeys.begin());
+    if (value.is_string() && rank < object.labelRank) {
+        object.label = " (" + value.get<std::string>() + ")";
+        object.labelRank = rank;
+    }
+}
 
 std::string PlaceOf(const std::vector<OpenValue>& open) {
     std::string place;
     for (std::size_t i = 1; i < open.size(); ++i) {
         const OpenValue& parent = open[i - 1];
-        place += parent.isArray ? fmt::format("[{}]", parent.index - 1) : "." + parent.key;
+        place += parent.isArray ? fmt::format("[{}]{}", parent.index - 1, open[i].label)
+                                : "." + parent.key;
     }
     return place.starts_with('.') ? place.substr(1) : place;
 }
@@ -163,6 +183,9 @@ void JsonDocument::RefuseKeysGivenTwice(std::string_view text) const {
             event == Event::object_start || event == Event::array_start || event == Event::value;
         if (starts && !open.empty() && open.back().isArray) {
             ++open.back().index;
+        }
+        if (event == Event::value && !open.empty() && !open.back().isArray) {
+            NoteLabel(open.back(), parsed);
         }
         if (event == Event::object_start || event == Event::array_start) {
             open.push_back({.isArray = event == Event::array_start});

@@ -162,7 +162,7 @@ TEST_F(AssetsTest, AnErrorGivesTheLineAndNamesTheObjectsOnTheWay) {
          "Broken.json:4: children[0] (left).children[0] (Pan).postion: an object has no such key"},
         {"{\"name\": \"a\",\n \"children\": [{\"name\": \"b\"},\n {\"position\": 1,\n"
          "   \"name\": \"c\", \"position\": 2}]}",
-         R"(Broken.json:4: children[1]: the key "position" is given twice)"},
+         R"(Broken.json:4: children[1] (c): the key "position" is given twice)"},
         {"{\"name\": \"a\", \"name\": \"b\"}", R"(Broken.json:1: the key "name" is given twice)"},
         {"{\"Oven\": {\"door\": \".\",\n  \"degrees\": 5}, \"Oven\": {}}",
          R"(Broken.json:2: the key "Oven" is given twice)"},
