@@ -2,7 +2,9 @@
 
 #include "app/managers/m_game.h"
 #include "app/managers/m_input.h"
+#include "engine/services/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "screens/special_button.h"
 #include "screens/top_panel.h"
@@ -18,11 +20,13 @@ using testing::IsEmpty;
 
 class JoystickTest : public GameTest {
 protected:
-    /// Plays a round with a radius of 150 and these further members of MInput.
-    void PlayWith(const std::string& members) {
+    /// Plays a round with a radius of 150 and these further members of MInput, on a portrait screen
+    /// of 9 by 16 that is that many pixels wide.
+    void PlayWith(const std::string& members, int width = 1080) {
         SetCoreConfig(R"("speed": 0, "showRestartOnGameScreen": true)");
         OverrideScene(R"("MInput": {"MInput": {"maxMagnitude": 150, )" + members + "}}");
         Boot();
+        engine::Screen::SetMetrics({.width = width, .height = width * 16 / 9});
         Play();
         MInput& input = Get<MInput>();
         input.OnJoystickStart.Subscribe([this] { heard.push_back("start"); });
@@ -30,6 +34,10 @@ protected:
     }
 
     Vec3 Stick() { return Get<MInput>().OnJoystickHold.Value(); }
+    /// A graphic of the stick: "Base" or "Knob".
+    const engine::RectTransform& Rect(const std::string& graphic) {
+        return *At("Joystick/Graphics/" + graphic).GetRectTransform();
+    }
     float Alpha() { return At("Joystick").GetComponentInChildren<engine::CanvasGroup>()->Alpha(); }
 
     Vec2 RestartButton() {
@@ -51,6 +59,36 @@ TEST_F(JoystickTest, AFloatingBaseFollowsTheFingerAndAStaticOneStays) {
         EXPECT_EQ(Stick(), Vec3(1, 0, 0));
         Move(OpenRoad + Vec2(75, 0));
         EXPECT_EQ(Stick(), Vec3(isStatic ? 0.5f : -0.5f, 0, 0));
+    }
+}
+
+TEST_F(JoystickTest, TheSameShareOfTheScreenSteersAlikeOnEveryScreen) {
+    struct Drag {
+        Vec2 to;
+        Vec3 staticStick, floatingStick;
+    };
+    // Drags of the first test, in pixels of a screen 1080 wide, made as large a share of others.
+    constexpr Drag Drags[] = {{{-75, 30}, {-0.5f, 0.2f, 0}, {-0.5f, 0.2f, 0}},
+                              {{300, 0}, {1, 0, 0}, {1, 0, 0}},
+                              {{75, 0}, {0.5f, 0, 0}, {-0.5f, 0, 0}}};
+    for (const bool isStatic : {true, false}) {
+        for (const int width : {540, 1080, 1440}) {
+            SCOPED_TRACE(testing::Message() << (isStatic ? "static, " : "floating, ") << width);
+            PlayWith(isStatic ? R"("isStatic": true)" : R"("isStatic": false)", width);
+            const float scale = width / 1080.0f;
+            const float ringRadius = Rect("Base").Size().x / 2 * scale;
+            Press(OpenRoad * scale);
+            for (const Drag& drag : Drags) {
+                Move((OpenRoad + drag.to) * scale);
+                const Vec3 stick = isStatic ? drag.staticStick : drag.floatingStick;
+                EXPECT_NEAR(Stick().x, stick.x, 0.05f) << drag.to.x << ", " << drag.to.y;
+                EXPECT_NEAR(Stick().y, stick.y, 0.05f) << drag.to.x << ", " << drag.to.y;
+                EXPECT_LE(glm::distance(engine::ScreenCenter(Rect("Knob")),
+                                        engine::ScreenCenter(Rect("Base"))),
+                          ringRadius);
+            }
+            Release();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
 #include "engine/reactive/timers.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
@@ -175,18 +176,26 @@ void MInput::AnnounceSwipe(const Vec3& direction) {
 }
 
 Vec3 MInput::GetJoystickInput(const Vec3& position) {
+    const float radius = Radius();
     const Vec3 reach = position - _stickInputStartPos;
-    const Vec3 offset = engine::ClampLength(reach, _maxMagnitude);
+    const Vec3 offset = engine::ClampLength(reach, radius);
     if (!_isStatic && offset != reach) {
         _stickInputStartPos = position - offset;
     }
     _stickArea->SetPosition(_stickInputStartPos);
     _stick->SetPosition(_stickInputStartPos + (position == _inputEndPos ? Vec3(0) : offset));
-    return RemapInput(offset);
+    return RemapInput(offset, radius);
 }
 
-Vec3 MInput::RemapInput(const Vec3& offset) const {
-    return glm::clamp(offset / _maxMagnitude, -1.0f, 1.0f);
+Vec3 MInput::RemapInput(const Vec3& offset, float radius) {
+    return glm::clamp(offset / radius, -1.0f, 1.0f);
+}
+
+float MInput::Radius() const {
+    // The ring and the knob are drawn at the scale of the canvas, while their positions and the
+    // finger's are screen pixels.
+    const auto* canvas = _stick->GetSceneObject().GetComponentInParents<engine::Canvas>();
+    return _maxMagnitude * (canvas != nullptr ? canvas->Scale() : 1);
 }
 
 } // namespace Pennick::Brindle::AppManagers

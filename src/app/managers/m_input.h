@@ -60,7 +60,9 @@ private:
     void AnnounceSwipe(const engine::Vec3& direction);
     /// Also moves the stick's base and its graphics.
     engine::Vec3 GetJoystickInput(const engine::Vec3& position);
-    engine::Vec3 RemapInput(const engine::Vec3& offset) const;
+    static engine::Vec3 RemapInput(const engine::Vec3& offset, float radius);
+    /// The radius in screen pixels on the present screen.
+    float Radius() const;
 
     InputUpdate _updateType = InputUpdate::Update;
     float _horizontalThreshold = 0;
@@ -71,7 +73,9 @@ private:
     DisplayOptions _display = DisplayOptions::ShowOnInput;
     /// Whether the base stays where the touch began, or is pulled along by the finger.
     bool _isStatic = false;
-    /// The stick's radius in screen pixels, above zero.
+    /// The stick's radius in pixels of the interface's reference resolution, above zero. It grows
+    /// and shrinks with the canvas that draws the stick, so that the same share of the screen
+    /// steers alike on every screen and the knob stays in its ring.
     float _maxMagnitude = 150;
 
     /// The graphics, on a canvas whose positions are screen pixels: the knob and the base.
