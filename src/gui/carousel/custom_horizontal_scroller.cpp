@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/math/scalar.h"
 #include "engine/services/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace Pennick::Gui {
 namespace {
@@ -72,7 +73,7 @@ void CustomHorizontalScroller::OnDrag(const engine::PointerEvent& event) {
 
 void CustomHorizontalScroller::OnPointerUp(const engine::PointerEvent& event) {
     _dragging = false;
-    const engine::Vec2 travel = event.position - _startClickPos;
+    const engine::Vec2 travel = (event.position - _startClickPos) / InterfaceScale();
     if (SecondsPressed() <= _clickTime && glm::dot(travel, travel) <= _clickThreshold) {
         Click(engine::Vec3(event.position, 0));
     }
@@ -122,6 +123,11 @@ float CustomHorizontalScroller::WayToMagnet() const {
 
 double CustomHorizontalScroller::SecondsPressed() const {
     return engine::Time::Now() - _startClickTime;
+}
+
+float CustomHorizontalScroller::InterfaceScale() const {
+    const auto* canvas = GetSceneObject().GetComponentInParents<engine::Canvas>();
+    return canvas != nullptr ? canvas->Scale() : 1;
 }
 
 } // namespace Pennick::Gui

@@ -46,8 +46,11 @@ private:
     void Coast(float seconds);
     float WayToMagnet() const;
     double SecondsPressed() const;
+    /// How many screen pixels a unit of the canvas that draws the scroller takes.
+    float InterfaceScale() const;
 
-    /// The farthest that a tap travels, in squared pixels.
+    /// The farthest that a tap travels, in squared pixels of the interface's reference resolution:
+    /// the same share of the screen on every screen, as the element is drawn.
     float _clickThreshold = 400;
     /// The longest tap and the longest short swipe, in seconds.
     float _clickTime = 0.25f;

@@ -40,6 +40,21 @@ TEST_F(CustomHorizontalScrollerTest, OnlyAShortStillPressIsAClick) {
     EXPECT_THAT(_swipes, ElementsAre());
 }
 
+TEST_F(CustomHorizontalScrollerTest, ATapMayStrayAsLargeAShareOfEveryScreen) {
+    // The threshold of 100 is a stray of 10 pixels on the reference screen, 1080 wide.
+    for (const int width : {540, 1440}) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetMetrics({.width = width, .height = width * 16 / 9});
+        RunFrames();
+        const float scale = width / 1080.0f;
+        const Vec2 middle = engine::Screen::Size() / 2.0f;
+        _clicks.clear();
+        Swipe(middle, middle + Vec2(6, 6) * scale, 2);
+        Swipe(middle, middle + Vec2(0, 12) * scale, 2);
+        EXPECT_THAT(_clicks, ElementsAre(middle + Vec2(6, 6) * scale));
+    }
+}
+
 TEST_F(CustomHorizontalScrollerTest, ADragCountsByItsDirectionAndTheScreensDensity) {
     struct Case {
         Vec2 move;
