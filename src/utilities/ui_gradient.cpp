@@ -5,10 +5,10 @@
 #include "utilities/ui_gradient_utils.h"
 
 void UIGradient::Describe(engine::TypeBuilder<UIGradient>& type) {
-    type.Field("color1", &UIGradient::SetColor1)
-        .Field("color2", &UIGradient::SetColor2)
-        .Field("angle", &UIGradient::SetAngle)
-        .Field("ignoreRatio", &UIGradient::SetIgnoreRatio);
+    type.Field("color1", &UIGradient::SetColor1, &UIGradient::Color1)
+        .Field("color2", &UIGradient::SetColor2, &UIGradient::Color2)
+        .Field("angle", &UIGradient::SetAngle, &UIGradient::Angle)
+        .Field("ignoreRatio", &UIGradient::SetIgnoreRatio, &UIGradient::IgnoresRatio);
 }
 
 void UIGradient::SetColor1(const engine::Color& color) {

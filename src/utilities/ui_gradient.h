@@ -10,10 +10,14 @@ class UIGradient : public engine::MeshEffect {
 public:
     static void Describe(engine::TypeBuilder<UIGradient>& type);
 
+    const engine::Color& Color1() const { return _color1; }
     void SetColor1(const engine::Color& color);
+    const engine::Color& Color2() const { return _color2; }
     void SetColor2(const engine::Color& color);
+    float Angle() const { return _angle; }
     void SetAngle(float degrees);
     /// When off, the direction is corrected for the rectangle's aspect ratio. On at first.
+    bool IgnoresRatio() const { return _ignoreRatio; }
     void SetIgnoreRatio(bool ignore);
 
     void ModifyMesh(engine::GraphicMesh& mesh) override;

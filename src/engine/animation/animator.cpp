@@ -16,7 +16,8 @@ float LengthOf(const std::shared_ptr<AnimationClip>& clip) {
 } // namespace
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
-    type.Field("machine", &Animator::SetMachine).Field("speed", &Animator::SetSpeed);
+    type.Field("machine", &Animator::SetMachine, &Animator::Machine)
+        .Field("speed", &Animator::SetSpeed, &Animator::Speed);
 }
 
 void Animator::SetMachine(std::shared_ptr<StateMachine> machine) {

@@ -42,6 +42,7 @@ public:
     void SetLogsWarnings(bool logs) { _logsWarnings = logs; }
 
     /// Multiplies the speed of every state and fade. Less than 0 counts as 0.
+    float Speed() const { return _speed; }
     void SetSpeed(float speed);
 
     bool HasState(NameHash name) const;

@@ -13,7 +13,8 @@ void ClipState::SetNormalizedTime(float time) {
 }
 
 void ClipPlayer::Describe(TypeBuilder<ClipPlayer>& type) {
-    type.Field("clips", &ClipPlayer::SetClips).Field("autoPlay", &ClipPlayer::_autoPlay);
+    type.Field("clips", &ClipPlayer::SetClips, &ClipPlayer::Clips)
+        .Field("autoPlay", &ClipPlayer::_autoPlay);
 }
 
 void ClipPlayer::SetClips(std::vector<std::shared_ptr<AnimationClip>> clips) {

@@ -57,6 +57,7 @@ public:
 
     /// One state for each. Throws std::invalid_argument for a null clip.
     void SetClips(std::vector<std::shared_ptr<AnimationClip>> clips);
+    const std::vector<std::shared_ptr<AnimationClip>>& Clips() const { return _clips; }
     std::span<const std::shared_ptr<AnimationClip>> StateClips() const override { return _clips; }
 
     int StateCount() const { return static_cast<int>(_states.size()); }

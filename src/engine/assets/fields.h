@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -23,6 +24,8 @@ class Curve;
 struct Rect;
 template <class T>
 class Property;
+template <class... Args>
+class Delegate;
 template <class... Args>
 class Event;
 
@@ -146,7 +149,98 @@ template <class... Args>
 void ReadValue(const AssetNode& node, Event<Args...>& event) {
     event.Clear();
     for (const WiredMethod& wired : Read<std::vector<WiredMethod>>(node)) {
-        event.Add(wired.target, [wired](Args...) { wired.method->call(*wired.target); });
+        event.Add(Delegate<Args...>(*wired.target, *wired.method));
+    }
+}
+
+// How a copy of a live object takes over the value of a field: as it is, but a reference to an
+// object or component that is being copied along points at the copy. A new kind of value that can
+// hold references gets its own `CopyValue(const T& from, T& to, const CopyMap&)`.
+
+template <class T>
+void CopyValue(const T& from, T& to, const CopyMap& copies);
+template <class T>
+void CopyValue(const Ref<T>& from, Ref<T>& to, const CopyMap& copies);
+template <Record T>
+void CopyValue(const T& from, T& to, const CopyMap& copies);
+template <class T>
+void CopyValue(const std::optional<T>& from, std::optional<T>& to, const CopyMap& copies);
+template <class T>
+void CopyValue(const Property<T>& from, Property<T>& to, const CopyMap& copies);
+template <class T>
+void CopyValue(const std::vector<T>& from, std::vector<T>& to, const CopyMap& copies);
+template <class Key, class T, class Order>
+void CopyValue(const std::map<Key, T, Order>& from, std::map<Key, T, Order>& to,
+               const CopyMap& copies);
+template <class... Args>
+void CopyValue(const Event<Args...>& from, Event<Args...>& to, const CopyMap& copies);
+
+template <class T>
+void CopyValue(const T& from, T& to, const CopyMap&) {
+    to = from;
+}
+
+template <class T>
+void CopyValue(const Ref<T>& from, Ref<T>& to, const CopyMap& copies) {
+    const auto* original = dynamic_cast<const Object*>(from.Get());
+    Object* copy = original != nullptr ? copies.CopyOf(*original) : nullptr;
+    if (copy == nullptr) {
+        to = from;
+    } else if constexpr (std::derived_from<T, Object>) {
+        to = static_cast<T*>(copy);
+    } else {
+        to = dynamic_cast<T*>(copy);
+    }
+}
+
+template <Record T>
+void CopyValue(const T& from, T& to, const CopyMap& copies) {
+    for (const FieldInfo& field : RecordType<T>().Fields()) {
+        field.copy(&to, &from, copies);
+    }
+}
+
+template <class T>
+void CopyValue(const std::optional<T>& from, std::optional<T>& to, const CopyMap& copies) {
+    to.reset();
+    if (from) {
+        CopyValue(*from, to.emplace(*from), copies);
+    }
+}
+
+template <class T>
+void CopyValue(const Property<T>& from, Property<T>& to, const CopyMap& copies) {
+    T value = from.Value();
+    CopyValue(from.Value(), value, copies);
+    to = std::move(value);
+}
+
+template <class T>
+void CopyValue(const std::vector<T>& from, std::vector<T>& to, const CopyMap& copies) {
+    to = from;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        CopyValue(from[i], to[i], copies);
+    }
+}
+
+template <class Key, class T, class Order>
+void CopyValue(const std::map<Key, T, Order>& from, std::map<Key, T, Order>& to,
+               const CopyMap& copies) {
+    to = from;
+    for (const auto& [key, value] : from) {
+        CopyValue(value, to.at(key), copies);
+    }
+}
+
+/// The copy gets the methods that an asset wired, of the copy of their object where that is copied
+/// along; what code added belongs to that code, and is left out.
+template <class... Args>
+void CopyValue(const Event<Args...>& from, Event<Args...>& to, const CopyMap& copies) {
+    to.Clear();
+    for (const Delegate<Args...>& handler : from.Handlers()) {
+        if (const MethodInfo* method = handler.Method()) {
+            to.Add(Delegate<Args...>(copies.Target(*handler.Owner()), *method));
+        }
     }
 }
 
@@ -203,6 +297,9 @@ struct FieldAccess<T, Value Owner::*> {
         field.read = [member](void* object, const AssetNode& node) {
             ReadValue(node, FieldOwner<T>(object).*member);
         };
+        field.copy = [member](void* to, const void* from, const CopyMap& copies) {
+            CopyValue(FieldOwner<T>(from).*member, FieldOwner<T>(to).*member, copies);
+        };
         if constexpr (Record<T> && HasJsonForm<Value>) {
             field.write = [member](const void* object) {
                 return ToJson(FieldOwner<T>(object).*member);
@@ -212,11 +309,33 @@ struct FieldAccess<T, Value Owner::*> {
     }
 };
 
+/// Stands for the getter of a setter whose value cannot be read back: a shorthand for what other
+/// fields carry as well, or what an asset bakes into something else. A copy of an object leaves
+/// such a field out.
+inline constexpr struct SetOnlyTag {
+} SetOnly;
+
 template <class T, class Parameter, class Owner>
 struct FieldAccess<T, void (Owner::*)(Parameter)> {
     using Value = std::remove_cvref_t<Parameter>;
 
-    static FieldInfo Describe(std::string_view name, void (Owner::*set)(Parameter), bool required) {
+    /// `get` reads back what `set` was given.
+    template <class Getter>
+        requires std::convertible_to<std::invoke_result_t<Getter, const T&>, Value>
+    static FieldInfo Describe(std::string_view name, void (Owner::*set)(Parameter), Getter get,
+                              bool required) {
+        FieldInfo field = Describe(name, set, SetOnly, required);
+        field.copy = [set, get](void* to, const void* from, const CopyMap& copies) {
+            const Value original = std::invoke(get, FieldOwner<T>(from));
+            Value value = original;
+            CopyValue(original, value, copies);
+            (FieldOwner<T>(to).*set)(std::move(value));
+        };
+        return field;
+    }
+
+    static FieldInfo Describe(std::string_view name, void (Owner::*set)(Parameter), SetOnlyTag,
+                              bool required) {
         FieldInfo field{std::string(name), required};
         field.read = [set](void* object, const AssetNode& node) {
             (FieldOwner<T>(object).*set)(Read<Value>(node));

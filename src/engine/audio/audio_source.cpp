@@ -10,8 +10,8 @@ namespace engine {
 void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
     type.Field("clip", &AudioSource::_clip)
         .Field("looping", &AudioSource::_looping)
-        .Field("volume", &AudioSource::SetVolume)
-        .Field("muted", &AudioSource::SetMuted);
+        .Field("volume", &AudioSource::SetVolume, &AudioSource::Volume)
+        .Field("muted", &AudioSource::SetMuted, &AudioSource::IsMuted);
 }
 
 void AudioSource::SetVolume(float volume) {

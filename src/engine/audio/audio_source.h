@@ -24,7 +24,9 @@ public:
     void SetLooping(bool looping) { _looping = looping; }
 
     /// From 0 to 1. The volume and the mute switch also reach what is already playing.
+    float Volume() const { return _volume; }
     void SetVolume(float volume);
+    bool IsMuted() const { return _muted; }
     void SetMuted(bool muted);
 
     /// Plays the source's own clip from its start.

@@ -49,6 +49,11 @@ void ObjectTable::Remove(ObjectId id) {
     }
 }
 
+Object& CopyMap::Target(const Object& original) const {
+    Object* copy = CopyOf(original);
+    return copy != nullptr ? *copy : *ObjectTable::Current()->Find(original.Id());
+}
+
 void ThrowDeadReference(const std::type_info& type, bool wasSet) {
     const std::string name = Demangle(type.name());
     throw std::logic_error(wasSet ? "the " + name + " that is used here has been destroyed"

@@ -77,6 +77,7 @@ private:
 namespace engine {
 
 class AssetNode;
+class Object;
 class TypeInfo;
 template <class T>
 class TypeBuilder;
@@ -116,6 +117,19 @@ public:
     virtual void Validate() {}
 };
 
+/// Where a copy of a tree of objects has put the copy of each of them.
+class CopyMap {
+public:
+    /// Null when `original` lies outside what is being copied.
+    virtual Object* CopyOf(const Object& original) const = 0;
+    /// The copy of `original`, a live object, or `original` itself when it lies outside what is
+    /// being copied.
+    Object& Target(const Object& original) const;
+
+protected:
+    ~CopyMap() = default;
+};
+
 /// A field that assets can set. Its functions take the Typed of a described class, or the address
 /// of a plain record.
 struct FieldInfo {
@@ -126,6 +140,9 @@ struct FieldInfo {
     std::function<std::string(const void* object)> write;
     /// Sets the field from up to four numbers. Empty where a clip cannot drive it.
     std::function<void(void* object, const Vec4& value)> animate;
+    /// Gives the field of `to` the value of the field of `from`, an object of the same class; a
+    /// reference to an object or component that `copies` has copied then points at its copy.
+    std::function<void(void* to, const void* from, const CopyMap& copies)> copy;
 };
 
 /// A method without parameters that can be called by name.
@@ -271,18 +288,19 @@ class TypeBuilder : private TypeBuilderBase {
 public:
     using TypeBuilderBase::TypeBuilderBase;
 
-    /// `member` is a data member or a setter. A clip can drive a setter that takes a bool, a
-    /// float, a vector or a colour.
-    template <class Member>
-    TypeBuilder& Field(std::string_view name, Member member) {
-        AddField(FieldAccess<T, Member>::Describe(name, member, false));
+    /// `member` is a data member, or a setter followed by the getter that reads the value back
+    /// for a copy of the object. A clip can drive a setter that takes a bool, a float, a vector
+    /// or a colour.
+    template <class Member, class... Getter>
+    TypeBuilder& Field(std::string_view name, Member member, Getter... get) {
+        AddField(FieldAccess<T, Member>::Describe(name, member, get..., false));
         return *this;
     }
 
     /// A field that every asset must give a value other than null.
-    template <class Member>
-    TypeBuilder& RequiredField(std::string_view name, Member member) {
-        AddField(FieldAccess<T, Member>::Describe(name, member, true));
+    template <class Member, class... Getter>
+    TypeBuilder& RequiredField(std::string_view name, Member member, Getter... get) {
+        AddField(FieldAccess<T, Member>::Describe(name, member, get..., true));
         return *this;
     }
 

@@ -19,7 +19,8 @@ void RequirePositive(std::string_view field, float value) {
 } // namespace
 
 void Collider::Describe(TypeBuilder<Collider>& type) {
-    type.Field("isTrigger", &Collider::SetIsTrigger).Field("center", &Collider::SetCenter);
+    type.Field("isTrigger", &Collider::SetIsTrigger, &Collider::IsTrigger)
+        .Field("center", &Collider::SetCenter, &Collider::Center);
 }
 
 void Collider::SetIsTrigger(bool isTrigger) {
@@ -71,7 +72,7 @@ void Collider::OnDisabled() {
 }
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
-    type.Field("size", &BoxCollider::SetSize);
+    type.Field("size", &BoxCollider::SetSize, &BoxCollider::Size);
 }
 
 void BoxCollider::Validate() {
@@ -88,7 +89,7 @@ Solid BoxCollider::Scaled(const Vec3& scale) const {
 }
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
-    type.Field("radius", &SphereCollider::SetRadius);
+    type.Field("radius", &SphereCollider::SetRadius, &SphereCollider::Radius);
 }
 
 void SphereCollider::Validate() {
@@ -105,7 +106,8 @@ Solid SphereCollider::Scaled(const Vec3& scale) const {
 }
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
-    type.Field("radius", &CapsuleCollider::SetRadius).Field("height", &CapsuleCollider::SetHeight);
+    type.Field("radius", &CapsuleCollider::SetRadius, &CapsuleCollider::Radius)
+        .Field("height", &CapsuleCollider::SetHeight, &CapsuleCollider::Height);
 }
 
 void CapsuleCollider::Validate() {

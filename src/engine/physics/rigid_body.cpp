@@ -28,7 +28,7 @@ Bounds BoundsOfBody(const SceneObject& object) {
 } // namespace
 
 void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
-    type.Field("isKinematic", &RigidBody::SetIsKinematic)
+    type.Field("isKinematic", &RigidBody::SetIsKinematic, &RigidBody::IsKinematic)
         .Field("mass", &RigidBody::_mass)
         .Field("friction", &RigidBody::_friction)
         .Field("bounciness", &RigidBody::_bounciness);

@@ -38,6 +38,12 @@ public:
         BindTo(owner);
     }
 
+    /// A described method of `target`, as an asset wires one. Equal to its own copies only.
+    Delegate(Object& target, const MethodInfo& method)
+        : Delegate(&target, [&target, &method](Args...) { method.call(target); }) {
+        _method = &method;
+    }
+
     /// A function, equal to every other delegate of it, or a closure, equal to its own copies only.
     template <std::invocable<Args...> Function>
         requires(!std::same_as<Function, Delegate>)
@@ -59,6 +65,8 @@ public:
 
     /// The object that it belongs to, if that is an Object and still there.
     const Object* Owner() const { return _owner.Get(); }
+    /// The described method of the owner that an asset wired; null for any other delegate.
+    const MethodInfo* Method() const { return _method; }
 
     /// For diagnostics, such as "Pennick.Door.Open". A closure, a virtual method and a function
     /// that the program does not export are "(unnamed)".
@@ -83,6 +91,7 @@ private:
     std::string _identity;
     const void* _target = nullptr;
     Ref<const Object> _owner;
+    const MethodInfo* _method = nullptr;
 };
 
 /// The plain multicast. A call runs the handlers as they stood at its start, in the order they

@@ -6,7 +6,7 @@
 namespace engine {
 
 void Model::Describe(TypeBuilder<Model>& type) {
-    type.RequiredField("shapes", &Model::Bake);
+    type.RequiredField("shapes", &Model::Bake, SetOnly);
 }
 
 void Model::Bake(const std::vector<Shape>& shapes) {

@@ -9,7 +9,7 @@
 namespace engine {
 
 void Component::Describe(TypeBuilder<Component>& type) {
-    type.Field("enabled", &Component::SetEnabled);
+    type.Field("enabled", &Component::SetEnabled, &Component::IsEnabled);
 }
 
 std::string Component::Label() const {

@@ -7,15 +7,15 @@
 namespace engine {
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
-    type.Field("anchor", &RectTransform::SetAnchor)
-        .Field("anchorMin", &RectTransform::SetAnchorMin)
-        .Field("anchorMax", &RectTransform::SetAnchorMax)
-        .Field("pivot", &RectTransform::SetPivot)
-        .Field("position", &RectTransform::SetAnchoredPosition)
-        .Field("size", &RectTransform::SetSizeDelta)
-        .Field("offsetMin", &RectTransform::SetOffsetMin)
-        .Field("offsetMax", &RectTransform::SetOffsetMax)
-        .Field("stretch", &RectTransform::Stretch);
+    type.Field("anchor", &RectTransform::SetAnchor, SetOnly)
+        .Field("anchorMin", &RectTransform::SetAnchorMin, &RectTransform::AnchorMin)
+        .Field("anchorMax", &RectTransform::SetAnchorMax, &RectTransform::AnchorMax)
+        .Field("pivot", &RectTransform::SetPivot, &RectTransform::Pivot)
+        .Field("position", &RectTransform::SetAnchoredPosition, &RectTransform::AnchoredPosition)
+        .Field("size", &RectTransform::SetSizeDelta, &RectTransform::SizeDelta)
+        .Field("offsetMin", &RectTransform::SetOffsetMin, &RectTransform::OffsetMin)
+        .Field("offsetMax", &RectTransform::SetOffsetMax, &RectTransform::OffsetMax)
+        .Field("stretch", &RectTransform::Stretch, SetOnly);
 }
 
 void RectTransform::SetAnchorMin(const Vec2& anchor) {

@@ -20,9 +20,9 @@ Vec3 DivideOrZero(const Vec3& value, const Vec3& divisor) {
 } // namespace
 
 void Transform::Describe(TypeBuilder<Transform>& type) {
-    type.Field("position", &Transform::SetLocalPosition)
-        .Field("rotation", &Transform::SetLocalEulerAngles)
-        .Field("scale", &Transform::SetLocalScale);
+    type.Field("position", &Transform::SetLocalPosition, &Transform::LocalPosition)
+        .Field("rotation", &Transform::SetLocalEulerAngles, &Transform::LocalEulerAngles)
+        .Field("scale", &Transform::SetLocalScale, &Transform::LocalScale);
 }
 
 void Transform::SetLocalPosition(const Vec3& position) {

@@ -5,9 +5,9 @@
 namespace engine {
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
-    type.Field("alpha", &CanvasGroup::SetAlpha)
-        .Field("interactable", &CanvasGroup::SetInteractable)
-        .Field("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+    type.Field("alpha", &CanvasGroup::SetAlpha, &CanvasGroup::Alpha)
+        .Field("interactable", &CanvasGroup::SetInteractable, &CanvasGroup::IsInteractable)
+        .Field("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts, &CanvasGroup::BlocksRaycasts);
 }
 
 } // namespace engine

@@ -7,9 +7,10 @@
 namespace engine {
 
 void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
-    type.Field("mode", &CanvasScaler::SetMode)
-        .Field("scaleFactor", &CanvasScaler::SetScaleFactor)
-        .Field("referenceResolution", &CanvasScaler::SetReferenceResolution);
+    type.Field("mode", &CanvasScaler::SetMode, &CanvasScaler::Mode)
+        .Field("scaleFactor", &CanvasScaler::SetScaleFactor, &CanvasScaler::ScaleFactor)
+        .Field("referenceResolution", &CanvasScaler::SetReferenceResolution,
+               &CanvasScaler::ReferenceResolution);
 }
 
 void CanvasScaler::SetMode(CanvasScaleMode mode) {

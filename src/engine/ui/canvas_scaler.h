@@ -24,6 +24,7 @@ public:
     CanvasScaleMode Mode() const { return _mode; }
     void SetMode(CanvasScaleMode mode);
     /// The next two setters throw std::invalid_argument for a value that is not positive.
+    float ScaleFactor() const { return _scaleFactor; }
     void SetScaleFactor(float factor);
     const Vec2& ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(const Vec2& resolution);

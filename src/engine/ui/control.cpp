@@ -6,7 +6,7 @@
 namespace engine {
 
 void Control::Describe(TypeBuilder<Control>& type) {
-    type.Field("interactable", &Control::SetInteractable)
+    type.Field("interactable", &Control::SetInteractable, &Control::IsInteractable)
         .Field("pressedTint", &Control::_pressedTint)
         .Field("disabledTint", &Control::_disabledTint);
 }

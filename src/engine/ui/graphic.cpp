@@ -12,10 +12,10 @@
 namespace engine {
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
-    type.Field("color", &Graphic::SetColor)
-        .Field("alpha", &Graphic::SetAlpha)
-        .Field("material", &Graphic::SetMaterial)
-        .Field("raycastTarget", &Graphic::SetRaycastTarget)
+    type.Field("color", &Graphic::SetColor, &Graphic::GetColor)
+        .Field("alpha", &Graphic::SetAlpha, SetOnly)
+        .Field("material", &Graphic::SetMaterial, &Graphic::GetMaterial)
+        .Field("raycastTarget", &Graphic::SetRaycastTarget, &Graphic::IsRaycastTarget)
         .Field("touchMargin", &Graphic::_touchMargin);
 }
 

@@ -32,11 +32,11 @@ Rect Slice(const Rect& rect, const Vec2& lowerBorder, const Vec2& upperBorder, i
 } // namespace
 
 void Image::Describe(TypeBuilder<Image>& type) {
-    type.Field("sprite", &Image::SetSprite)
-        .Field("fillAmount", &Image::SetFillAmount)
-        .Field("fillOrigin", &Image::SetFillOrigin)
-        .Field("preserveAspect", &Image::SetPreserveAspect)
-        .Field("borderScale", &Image::SetBorderScale);
+    type.Field("sprite", &Image::SetSprite, &Image::GetSprite)
+        .Field("fillAmount", &Image::SetFillAmount, &Image::FillAmount)
+        .Field("fillOrigin", &Image::SetFillOrigin, &Image::GetFillOrigin)
+        .Field("preserveAspect", &Image::SetPreserveAspect, &Image::PreservesAspect)
+        .Field("borderScale", &Image::SetBorderScale, &Image::BorderScale);
 }
 
 void Image::SetFillAmount(float amount) {

@@ -25,12 +25,15 @@ public:
     /// How much of the image shows, from 0 to 1; the rest is cut off.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
+    FillOrigin GetFillOrigin() const { return _fillOrigin; }
     void SetFillOrigin(FillOrigin origin) { Change(_fillOrigin, origin); }
 
     /// Fits the sprite into the middle of the rectangle instead of stretching it.
+    bool PreservesAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve) { Change(_preserveAspect, preserve); }
     /// Scales the border. One that does not fit the rectangle shrinks further, keeping its shape.
     /// Throws std::invalid_argument unless positive.
+    float BorderScale() const { return _borderScale; }
     void SetBorderScale(float scale);
 
     float PreferredSize(int axis) const override;

@@ -77,8 +77,8 @@ void LayoutController::OnDisabled() {
 }
 
 void ContentFitter::Describe(TypeBuilder<ContentFitter>& type) {
-    type.Field("fitWidth", &ContentFitter::SetFitWidth)
-        .Field("fitHeight", &ContentFitter::SetFitHeight);
+    type.Field("fitWidth", &ContentFitter::SetFitWidth, &ContentFitter::FitsWidth)
+        .Field("fitHeight", &ContentFitter::SetFitHeight, &ContentFitter::FitsHeight);
 }
 
 void ContentFitter::Arrange(int axis) {

@@ -89,7 +89,9 @@ public:
     static void Describe(TypeBuilder<ContentFitter>& type);
 
     bool Fits(int axis) const { return _fits[axis]; }
+    bool FitsWidth() const { return _fits[0]; }
     void SetFitWidth(bool fit) { Change(_fits[0], fit); }
+    bool FitsHeight() const { return _fits[1]; }
     void SetFitHeight(bool fit) { Change(_fits[1], fit); }
 
 private:

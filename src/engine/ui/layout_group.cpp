@@ -30,7 +30,8 @@ void ReadValue(const AssetNode& node, Padding& value) {
 }
 
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
-    type.Field("padding", &LayoutGroup::SetPadding).Field("alignment", &LayoutGroup::SetAlignment);
+    type.Field("padding", &LayoutGroup::SetPadding, &LayoutGroup::GetPadding)
+        .Field("alignment", &LayoutGroup::SetAlignment, &LayoutGroup::GetAlignment);
 }
 
 RectTransform* LayoutGroup::AsMember(const Transform& child) {
@@ -70,12 +71,12 @@ void LayoutGroup::Place(RectTransform& member, int axis, float start, float size
 }
 
 void ListLayout::Describe(TypeBuilder<ListLayout>& type) {
-    type.Field("vertical", &ListLayout::SetVertical)
-        .Field("spacing", &ListLayout::SetSpacing)
-        .Field("controlWidth", &ListLayout::SetControlWidth)
-        .Field("controlHeight", &ListLayout::SetControlHeight)
-        .Field("expandWidth", &ListLayout::SetExpandWidth)
-        .Field("expandHeight", &ListLayout::SetExpandHeight);
+    type.Field("vertical", &ListLayout::SetVertical, &ListLayout::IsVertical)
+        .Field("spacing", &ListLayout::SetSpacing, &ListLayout::Spacing)
+        .Field("controlWidth", &ListLayout::SetControlWidth, &ListLayout::ControlsWidth)
+        .Field("controlHeight", &ListLayout::SetControlHeight, &ListLayout::ControlsHeight)
+        .Field("expandWidth", &ListLayout::SetExpandWidth, &ListLayout::ExpandsWidth)
+        .Field("expandHeight", &ListLayout::SetExpandHeight, &ListLayout::ExpandsHeight);
 }
 
 LayoutSize ListLayout::Measure(int axis) const {
@@ -146,11 +147,11 @@ void ListLayout::ArrangeAcross(int axis) {
 }
 
 void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
-    type.Field("cellSize", &GridLayout::SetCellSize)
-        .Field("spacing", &GridLayout::SetSpacing)
-        .Field("constraint", &GridLayout::SetConstraint)
-        .Field("constraintCount", &GridLayout::SetConstraintCount)
-        .Field("vertical", &GridLayout::SetVertical);
+    type.Field("cellSize", &GridLayout::SetCellSize, &GridLayout::CellSize)
+        .Field("spacing", &GridLayout::SetSpacing, &GridLayout::Spacing)
+        .Field("constraint", &GridLayout::SetConstraint, &GridLayout::Constraint)
+        .Field("constraintCount", &GridLayout::SetConstraintCount, &GridLayout::ConstraintCount)
+        .Field("vertical", &GridLayout::SetVertical, &GridLayout::IsVertical);
 }
 
 void GridLayout::SetConstraintCount(int count) {

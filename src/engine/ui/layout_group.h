@@ -23,6 +23,7 @@ public:
 
     const Padding& GetPadding() const { return _padding; }
     void SetPadding(const Padding& padding) { Change(_padding, padding); }
+    Alignment GetAlignment() const { return _alignment; }
     void SetAlignment(Alignment alignment) { Change(_alignment, alignment); }
 
     /// What the children need together, with the padding.
@@ -64,14 +65,19 @@ class ListLayout : public LayoutGroup {
 public:
     static void Describe(TypeBuilder<ListLayout>& type);
 
+    bool IsVertical() const { return _vertical; }
     void SetVertical(bool vertical) { Change(_vertical, vertical); }
     float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { Change(_spacing, spacing); }
     /// Whether the children get the extent that they ask for, as far as there is room.
+    bool ControlsWidth() const { return _controls[0]; }
     void SetControlWidth(bool control) { Change(_controls[0], control); }
+    bool ControlsHeight() const { return _controls[1]; }
     void SetControlHeight(bool control) { Change(_controls[1], control); }
     /// Whether every child gets a share of the spare room.
+    bool ExpandsWidth() const { return _expands[0]; }
     void SetExpandWidth(bool expand) { Change(_expands[0], expand); }
+    bool ExpandsHeight() const { return _expands[1]; }
     void SetExpandHeight(bool expand) { Change(_expands[1], expand); }
 
     LayoutSize Measure(int axis) const override;
@@ -110,6 +116,7 @@ public:
     /// Throws std::invalid_argument below 1.
     void SetConstraintCount(int count);
     /// Whether columns are filled first.
+    bool IsVertical() const { return _vertical; }
     void SetVertical(bool vertical) { Change(_vertical, vertical); }
 
     LayoutSize Measure(int axis) const override;

@@ -19,9 +19,9 @@ void MeshEffect::OnDisabled() {
 }
 
 void Shadow::Describe(TypeBuilder<Shadow>& type) {
-    type.Field("effectColor", &Shadow::SetEffectColor)
-        .Field("offset", &Shadow::SetOffset)
-        .Field("useGraphicAlpha", &Shadow::SetUseGraphicAlpha);
+    type.Field("effectColor", &Shadow::SetEffectColor, &Shadow::EffectColor)
+        .Field("offset", &Shadow::SetOffset, &Shadow::Offset)
+        .Field("useGraphicAlpha", &Shadow::SetUseGraphicAlpha, &Shadow::UsesGraphicAlpha);
 }
 
 void Shadow::SetEffectColor(const Color& color) {

@@ -32,9 +32,12 @@ class Shadow : public MeshEffect {
 public:
     static void Describe(TypeBuilder<Shadow>& type);
 
+    const Color& EffectColor() const { return _effectColor; }
     void SetEffectColor(const Color& color);
+    const Vec2& Offset() const { return _offset; }
     void SetOffset(const Vec2& offset);
     /// Whether a copy's alpha is multiplied by the graphic's; on at first.
+    bool UsesGraphicAlpha() const { return _useGraphicAlpha; }
     void SetUseGraphicAlpha(bool use);
 
     void ModifyMesh(GraphicMesh& mesh) override;

@@ -9,7 +9,7 @@ void Scrollbar::Describe(TypeBuilder<Scrollbar>& type) {
     type.Field("handle", &Scrollbar::_handle)
         .Field("vertical", &Scrollbar::_vertical)
         .Field("value", &Scrollbar::_value)
-        .Field("size", &Scrollbar::SetSize)
+        .Field("size", &Scrollbar::SetSize, &Scrollbar::Size)
         .Field("onValueChanged", &Scrollbar::OnValueChanged);
 }
 

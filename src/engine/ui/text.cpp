@@ -30,18 +30,18 @@ struct TextGraphic::Coat {
 };
 
 void TextGraphic::Describe(TypeBuilder<TextGraphic>& type) {
-    type.Field("text", &TextGraphic::SetText)
-        .Field("fontSize", &TextGraphic::SetFontSize)
-        .Field("bold", &TextGraphic::SetBold)
-        .Field("alignment", &TextGraphic::SetAlignment)
-        .Field("wrap", &TextGraphic::SetWrap)
-        .Field("shrinkToFit", &TextGraphic::SetShrinkToFit)
+    type.Field("text", &TextGraphic::SetText, &TextGraphic::GetText)
+        .Field("fontSize", &TextGraphic::SetFontSize, &TextGraphic::FontSize)
+        .Field("bold", &TextGraphic::SetBold, &TextGraphic::IsBold)
+        .Field("alignment", &TextGraphic::SetAlignment, &TextGraphic::GetAlignment)
+        .Field("wrap", &TextGraphic::SetWrap, &TextGraphic::Wraps)
+        .Field("shrinkToFit", &TextGraphic::SetShrinkToFit, &TextGraphic::ShrinksToFit)
         .Field("lineSpacing", &TextGraphic::_lineSpacing)
         .Field("letterSpacing", &TextGraphic::_letterSpacing)
-        .Field("outlineWidth", &TextGraphic::SetOutlineWidth)
-        .Field("outlineColor", &TextGraphic::SetOutlineColor)
-        .Field("shadowOffset", &TextGraphic::SetShadowOffset)
-        .Field("shadowColor", &TextGraphic::SetShadowColor);
+        .Field("outlineWidth", &TextGraphic::SetOutlineWidth, &TextGraphic::OutlineWidth)
+        .Field("outlineColor", &TextGraphic::SetOutlineColor, &TextGraphic::OutlineColor)
+        .Field("shadowOffset", &TextGraphic::SetShadowOffset, &TextGraphic::ShadowOffset)
+        .Field("shadowColor", &TextGraphic::SetShadowColor, &TextGraphic::ShadowColor);
 }
 
 TextGraphic::TextGraphic(Markup markup) : _markup(markup), _block(std::make_unique<TextBlock>()) {

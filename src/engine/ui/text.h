@@ -26,17 +26,25 @@ public:
     float FontSize() const { return _fontSize; }
     /// Throws std::invalid_argument unless positive.
     void SetFontSize(float size);
+    bool IsBold() const { return _bold; }
     void SetBold(bool bold) { Reflow(_bold, bold); }
+    Alignment GetAlignment() const { return _alignment; }
     void SetAlignment(Alignment alignment) { Change(_alignment, alignment); }
     /// Whether lines break at the rectangle's width; off at first.
+    bool Wraps() const { return _wrap; }
     void SetWrap(bool wrap) { Change(_wrap, wrap); }
     /// Whether the type gets smaller until the text fits the rectangle; on at first.
+    bool ShrinksToFit() const { return _shrinkToFit; }
     void SetShrinkToFit(bool shrink) { Change(_shrinkToFit, shrink); }
 
+    float OutlineWidth() const { return _outlineWidth; }
     void SetOutlineWidth(float width) { Change(_outlineWidth, width); }
+    const Color& OutlineColor() const { return _outlineColor; }
     void SetOutlineColor(const Color& color) { Change(_outlineColor, color); }
     /// The shadow has the shape of the outlined text. Zero casts none.
+    const Vec2& ShadowOffset() const { return _shadowOffset; }
     void SetShadowOffset(const Vec2& offset) { Change(_shadowOffset, offset); }
+    const Color& ShadowColor() const { return _shadowColor; }
     void SetShadowColor(const Color& color) { Change(_shadowColor, color); }
 
     /// The size and the number of lines with which the text is drawn in its present rectangle.

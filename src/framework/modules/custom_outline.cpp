@@ -16,7 +16,7 @@ constexpr std::array<engine::Vec2, 8> Directions{
 } // namespace
 
 void CustomOutline::Describe(engine::TypeBuilder<CustomOutline>& type) {
-    type.Field("size", &CustomOutline::SetSize)
+    type.Field("size", &CustomOutline::SetSize, &CustomOutline::Size)
         .Field("glintEffect", &CustomOutline::_glintEffect)
         .Field("glintVertex", &CustomOutline::_glintVertex)
         .Field("glintWidth", &CustomOutline::_glintWidth)

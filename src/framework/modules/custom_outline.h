@@ -13,6 +13,7 @@ public:
     static void Describe(engine::TypeBuilder<CustomOutline>& type);
 
     /// How far the diagonal copies are shifted on each axis, in canvas units.
+    float Size() const { return _size; }
     void SetSize(float size);
 
     void ModifyMesh(engine::GraphicMesh& mesh) override;

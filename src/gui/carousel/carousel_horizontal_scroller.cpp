@@ -7,7 +7,8 @@
 namespace Pennick::Gui {
 
 void CarouselHorizontalScroller::Describe(engine::TypeBuilder<CarouselHorizontalScroller>& type) {
-    type.Field("horizontalScrollbar", &CarouselHorizontalScroller::SetHorizontalScrollbar)
+    type.Field("horizontalScrollbar", &CarouselHorizontalScroller::SetHorizontalScrollbar,
+               &CarouselHorizontalScroller::HorizontalScrollbar)
         .Field("alignToCenter", &CarouselHorizontalScroller::_alignToCenter);
 }
 

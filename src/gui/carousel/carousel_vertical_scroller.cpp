@@ -6,7 +6,8 @@
 namespace Pennick::Gui {
 
 void CarouselVerticalScroller::Describe(engine::TypeBuilder<CarouselVerticalScroller>& type) {
-    type.Field("verticalScrollbar", &CarouselVerticalScroller::SetVerticalScrollbar);
+    type.Field("verticalScrollbar", &CarouselVerticalScroller::SetVerticalScrollbar,
+               &CarouselVerticalScroller::VerticalScrollbar);
 }
 
 void CarouselVerticalScroller::SetUpContent() {

@@ -16,7 +16,7 @@ class Lamp : public Component {
 
 public:
     static void Describe(TypeBuilder<Lamp>& type) {
-        type.Field("color", &Lamp::SetColor)
+        type.Field("color", &Lamp::SetColor, &Lamp::color)
             .Method("Click", &Lamp::Click)
             .Method("Smash", &Lamp::Smash);
     }
