@@ -194,8 +194,7 @@ Vec3 MInput::RemapInput(const Vec3& offset, float radius) {
 float MInput::Radius() const {
     // The ring and the knob are drawn at the scale of the canvas, while their positions and the
     // finger's are screen pixels.
-    const auto* canvas = _stick->GetSceneObject().GetComponentInParents<engine::Canvas>();
-    return _maxMagnitude * (canvas != nullptr ? canvas->Scale() : 1);
+    return _maxMagnitude * engine::Canvas::ScaleAt(_stick->GetSceneObject());
 }
 
 } // namespace Pennick::Brindle::AppManagers

@@ -33,6 +33,11 @@ float Canvas::Scale() const {
     return scaler != nullptr && scaler->IsEnabled() ? scaler->Scale() : 1;
 }
 
+float Canvas::ScaleAt(const SceneObject& object) {
+    const auto* canvas = object.GetComponentInParents<Canvas>();
+    return canvas != nullptr ? canvas->Scale() : 1;
+}
+
 void Canvas::OnEnabled() {
     RunScoped<CanvasService>().Add(*this);
     FitScreen();

@@ -50,6 +50,8 @@ public:
     bool IsRoot() const { return &Root() == this; }
     /// Screen pixels to a canvas unit, by the root's scaler; 1 without one.
     float Scale() const;
+    /// The scale of the canvas that draws `object`; 1 for an object on no canvas.
+    static float ScaleAt(const SceneObject& object);
 
 protected:
     void OnEnabled() override;

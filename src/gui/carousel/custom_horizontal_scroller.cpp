@@ -126,8 +126,7 @@ double CustomHorizontalScroller::SecondsPressed() const {
 }
 
 float CustomHorizontalScroller::InterfaceScale() const {
-    const auto* canvas = GetSceneObject().GetComponentInParents<engine::Canvas>();
-    return canvas != nullptr ? canvas->Scale() : 1;
+    return engine::Canvas::ScaleAt(GetSceneObject());
 }
 
 } // namespace Pennick::Gui
