@@ -8,10 +8,11 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// The shipped assets with some of their files changed, as an author would change them.
+/// The shipped assets with some of their files changed or added, as an author would.
 class ChangedAssets {
 public:
     /// Replaces the first `from` in a shipped file with `to`.
@@ -24,17 +25,66 @@ public:
         return *this;
     }
 
+    ChangedAssets& Add(const std::string& fileName, const std::string& text) {
+        _assets->files[fileName] = text;
+        return *this;
+    }
+
     content::Mistakes Check() const { return content::CheckContent(_assets); }
 
 private:
-    std::shared_ptr<TestAssets> _assets = std::make_shared<TestAssets>();
+    /// Lists the added files too.
+    class Assets : public TestAssets {
+    public:
+        std::vector<std::string> List() const override {
+            std::vector<std::string> names = TestAssets::List();
+            for (const auto& [name, text] : files) {
+                if (std::ranges::count(names, name) == 0) {
+                    names.push_back(name);
+                }
+            }
+            std::ranges::sort(names);
+            return names;
+        }
+    };
+
+    std::shared_ptr<Assets> _assets = std::make_shared<Assets>();
 };
 
 TEST(ContentCheckTest, TheShippedAssetsPass) {
     EXPECT_THAT(ChangedAssets().Check(), IsEmpty());
 }
 
-TEST(ContentCheckTest, ReportsEachMistakeWithItsFileAndPlace) {
+TEST(ContentCheckTest, PassesALevelAddedAsTheGuideSays) {
+    // The whole level of docs/content.md.
+    const std::string level = R"({
+      "LevelData": { "jawAttackPoint": "finish/attack", "camFinalView": "finish/view", "boss": "boss" },
+      "children": [
+        { "template": "Crowd/Runner" },
+        { "template": "Road/Segment", "position": [0, 0, -10] },
+        { "template": "Road/Lollipops", "position": [0, 0, 0] },
+        { "template": "Road/Canes", "position": [0, 0, 40] },
+        { "template": "Road/Cupcakes", "position": [0, 0, 80] },
+        { "template": "Road/Gumdrops", "position": [0, 0, 120] },
+        { "template": "Recruits/Five", "position": [2, 0, 16] },
+        { "template": "Obstacles/Spinner", "position": [-2, 0, 30], "CObstacle": { "rotateVector": [0, 90, 0] } },
+        { "template": "Recruits/Seven", "position": [-1.5, 0, 48] },
+        { "template": "Recruits/Ten", "position": [1, 0, 80] },
+        { "template": "Obstacles/Spikes3", "position": [-1.75, 0, 100] },
+        { "template": "Recruits/Six", "position": [1.5, 0, 116] },
+        { "id": "finish", "template": "Finish/Finish", "position": [0, 0, 160] },
+        { "id": "boss", "template": "Bosses/Cake", "position": [0, 0, 171], "CBoss": { "Health": 140, "damage": 1 } }
+      ]
+    })";
+    EXPECT_THAT(ChangedAssets()
+                    .Add("Levels/21.json", level)
+                    .Change("Configs/LevelsConfig.json", R"("levels": 20)", R"("levels": 21)")
+                    .Check(),
+                IsEmpty());
+}
+
+/// One mistake, one line: not one more for each file that uses the file at fault.
+TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
     struct Case {
         std::string file, from, to, mistake;
     };
@@ -45,13 +95,36 @@ TEST(ContentCheckTest, ReportsEachMistakeWithItsFileAndPlace) {
          R"(Configs/CollectionPage2.json:6: skinItemConfigs[1]: field "preview" is required)"},
         {"Levels/5.json", R"("position": [-1.7, 0, 66])",
          R"("position": [-1.7, 0, 66], "scale": -1)",
-         "Levels/5.json:19: children[11] (Obstacles/Pad).scale: a scale cannot be negative"},
+         "Levels/5.json:19: children[11] (Obstacles/Pad).scale: a scale must be above zero"},
+        {"Levels/5.json", R"("position": [-1.7, 0, 66])",
+         R"("position": [-1.7, 0, 66], "scale": [1, 0, 1])",
+         "Levels/5.json:19: children[11] (Obstacles/Pad).scale: a scale must be above zero"},
         {"Levels/9.json", R"("position": [-2, 0, 16])", R"("position": [-2, 0, 16], "position": 1)",
          R"(Levels/9.json:14: children[6] (Recruits/Seven): the key "position" is given twice)"},
         {"Levels/4.json", R"([-1.8, 0, 42])", "[30, 0, 42]",
          "Levels/4.json:17: children[8] (Recruits/Six): a tooth at x = 30 is off the road"},
         {"Levels/2.json", "[-1.5, 0, 44]", "[-1.5, 0, 300]",
-         "Levels/2.json:15: children[7] (Recruits/Seven): a tooth at z = 300 is off the road"},
+         "Levels/2.json:15: children[7] (Recruits/Seven): a tooth at z = 300 is off the road: it "
+         "lies beyond the finish at z = 120"},
+        {"Levels/4.json", "[-1.8, 0, 42]", "[-1.8, 5, 42]",
+         "Levels/4.json:17: children[8] (Recruits/Six): a tooth at height y = 5 is off the road"},
+        {"Levels/6.json", "[2, 0, 56]", "[2, 0, 216]",
+         "Levels/6.json:17: children[9] (Obstacles/Spinner): an obstacle at z = 216 is off the "
+         "road: it lies beyond the finish at z = 160"},
+        {"Levels/6.json", "[-1.75, 0, 30]", "[-1.75, 0.5, 30]",
+         "Levels/6.json:15: children[7] (Obstacles/Spikes3): an obstacle at height y = 0.5 is off "
+         "the road"},
+        {"Levels/6.json", R"("Road/Lollipops", "position": [0, 0, 40])",
+         R"("Road/Lollipops", "position": [0.5, 0, 40])",
+         "Levels/6.json:11: children[3] (Road/Lollipops): a piece of road at x = 0.5 makes a step "
+         "sideways"},
+        {"Levels/6.json", R"("Road/Lollipops", "position": [0, 0, 40])",
+         R"("Road/Lollipops", "position": [0, -0.3, 40])",
+         "Levels/6.json:11: children[3] (Road/Lollipops): a piece of road at height y = -0.3 "
+         "makes a step"},
+        {"Levels/6.json", R"("Road/Lollipops", "position": [0, 0, 40])",
+         R"("Road/Lollipops", "position": [0, 0, 40], "rotation": [0, 4, 0])",
+         "Levels/6.json:11: children[3] (Road/Lollipops): a piece of road turned by 4 degrees"},
         {"Levels/6.json", R"({ "template": "Road/Lollipops", "position": [0, 0, 40] },)", "",
          "Levels/6.json:12: children[3] (Road/Gumdrops): the road has a gap from z = 40 to z = 80"},
         {"Levels/8.json", "[0, 0, 160]", "[0, 0, 150]",
@@ -59,9 +132,37 @@ TEST(ContentCheckTest, ReportsEachMistakeWithItsFileAndPlace) {
          "ends, at z = 160"},
         {"Levels/3.json", R"({ "template": "Road/Segment", "position": [0, 0, -10] },)", "",
          "Levels/3.json:10: children[1] (Road/Cupcakes): the road begins at z = 0"},
+        {"Levels/1.json", R"("Health": 100)", R"("Health": 529)",
+         "Levels/1.json:22: children[12] (boss).CBoss.Health: a boss with 529 health cannot be "
+         "beaten: the level offers 43 teeth, the runner's 5 included, the jaw holds 32 of them, "
+         "and at a damage of 1 they take at most 528"},
+        {"Levels/1.json", R"("damage": 1)", R"("damage": 7)",
+         "Levels/1.json:22: children[12] (boss).CBoss.Health: a boss with 100 health cannot be "
+         "beaten: the level offers 43 teeth, the runner's 5 included, the jaw holds 32 of them, "
+         "and at a damage of 7 they take at most 90"},
+        {"Levels/1.json", R"(    { "template": "Recruits/Five", "position": [0, 0, 16] },
+    { "template": "Recruits/Five", "position": [1.5, 0, 34] },
+    { "template": "Recruits/Six", "position": [-1.5, 0, 52] },
+    { "template": "Recruits/Seven", "position": [1.6, 0, 70] },
+    { "template": "Recruits/Three", "position": [-1.2, 0, 86] },
+    { "template": "Recruits/Line", "position": [0, 0, 102] },
+)",
+         "", "Levels/1.json:1: a level needs a group of teeth to pick up, from Recruits/"},
+        {"Materials/Sweet.json", "Shaders/Lit", "Shaders/Lt",
+         "Materials/Sweet.json:3: shader: Shaders/Lt.glsl: no such file"},
+        {"Configs/SoundsConfig.json", "Sounds/Click", "Sounds/Clik",
+         "Configs/SoundsConfig.json:4: sounds.UIButtonClick.clip: Sounds/Clik.wav: no such file"},
+        {"Configs/CollectionPage2.json", "Sprites/Skins/Astronaut", "Sprites/Skins/Astronat",
+         "Configs/CollectionPage2.json:6: skinItemConfigs[1].preview: "
+         "Sprites/Skins/Astronat.svg: no such file"},
         {"Levels/10.json", R"({ "template": "Crowd/Runner" })",
          R"({ "template": "Crowd/Runner", "position": [0, 0, 5] })",
-         "Levels/10.json:8: children[0] (Crowd/Runner): the runner stands at x = 0, z = 5"},
+         "Levels/10.json:8: children[0] (Crowd/Runner): the runner stands at x = 0, y = 0, z = 5"},
+        {"Levels/10.json", R"({ "template": "Crowd/Runner" },)",
+         R"({ "template": "Crowd/Runner" },
+            { "template": "Crowd/Runner", "position": [1, 0, 0] },)",
+         "Levels/10.json:9: children[1] (Crowd/Runner): a second runner: a level has one runner "
+         "only"},
         {"Levels/7.json", R"("id": "boss")", R"("id": "cake")",
          R"(Levels/7.json:5: LevelData.boss: no object has the id "boss")"},
         {"Levels/3.json", R"("jawAttackPoint": "finish/attack")",
@@ -85,7 +186,7 @@ TEST(ContentCheckTest, ReportsEachMistakeWithItsFileAndPlace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mistake);
         EXPECT_THAT(ChangedAssets().Change(c.file, c.from, c.to).Check(),
-                    Contains(HasSubstr(c.mistake)));
+                    ElementsAre(HasSubstr(c.mistake)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <exception>
 #include <optional>
+#include <ranges>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -106,24 +107,25 @@ std::string OneLine(const std::exception& error) {
     return Plain(error.what());
 }
 
-/// The error that a referenced asset gave of itself, at the bottom of what it caused.
-const std::exception& Innermost(const std::exception& error) {
+/// The file that an error's text begins with.
+std::string_view FileOf(std::string_view text) {
+    return text.substr(0, text.find(':'));
+}
+
+/// The deepest of the files that the error passes through on its way out from its cause: the file
+/// at fault, which may be one that the loaded file uses.
+std::string FileAtFault(const std::exception& error, const std::vector<std::string>& files,
+                        std::string atFault) {
+    if (const std::string_view file = FileOf(error.what());
+        std::ranges::find(files, file) != files.end()) {
+        atFault = file;
+    }
     try {
         std::rethrow_if_nested(error);
     } catch (const std::exception& inner) {
-        return Innermost(inner);
+        return FileAtFault(inner, files, std::move(atFault));
     }
-    return error;
-}
-
-/// Whether the error comes from another of the files, which is reported when that file is loaded
-/// by itself: a broken template is named once, not in every level that places it.
-bool IsReportedByItsOwnFile(const std::exception& error, const std::string& file,
-                            const std::vector<std::string>& files) {
-    const std::string_view cause = Innermost(error).what();
-    const std::string_view causeFile = cause.substr(0, cause.find(':'));
-    return &Innermost(error) != &error && causeFile != file &&
-           std::ranges::find(files, causeFile) != files.end();
+    return atFault;
 }
 
 /// The level number of a file such as "Levels/7.json", if it is one.
@@ -193,6 +195,13 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
     game::RegisterTypes(runtime.Types());
     std::vector<std::shared_ptr<LevelsConfig>> configs;
     std::vector<const engine::Shader*> brokenShaders;
+    // The files whose loading failed of themselves, and the lines that blame a file that they use.
+    std::vector<std::string> brokenFiles;
+    struct Borrowed {
+        std::size_t line;
+        std::string atFault;
+    };
+    std::vector<Borrowed> borrowed;
     const std::vector<std::string> files = assets->List();
     for (const std::string& file : files) {
         try {
@@ -214,16 +223,26 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
                 configs.push_back(std::move(config));
             }
         } catch (const std::exception& error) {
-            // The text begins with the file at fault, which may be one that this one uses.
-            if (!IsReportedByItsOwnFile(error, file, files)) {
-                found.push_back(OneLine(error));
+            const std::string atFault = FileAtFault(error, files, file);
+            if (atFault == file) {
+                brokenFiles.push_back(file);
+            } else {
+                borrowed.push_back({found.size(), atFault});
             }
+            found.push_back(OneLine(error));
         }
         if (LevelNumber(file)) {
             CheckLevelFile(*assets, file, found);
         }
         for (const engine::LogMessage& message : log.Take()) {
             found.push_back(fmt::format("{}: {}", file, Described(message)));
+        }
+    }
+    // A broken file is named once, not again in every file that uses it; but a file that is
+    // only wrong where it is used, such as one of another kind, is named where it is used.
+    for (const auto& [line, atFault] : borrowed | std::views::reverse) {
+        if (std::ranges::count(brokenFiles, atFault) > 0) {
+            found.erase(found.begin() + static_cast<std::ptrdiff_t>(line));
         }
     }
     for (const auto& config : configs) {
@@ -314,11 +333,13 @@ void ReportManagers(const std::shared_ptr<const engine::AssetSource>& assets,
             }
         }
         found.push_back(line);
-        // Whoever waited for it has said so; that is the same mistake.
+        // Whoever waited for it has said so, and a system that needs it stays idle; that is the
+        // same mistake.
         const std::string timedOut =
             fmt::format("Awaiting for {} Manager timed out!", manager->GetType().FullName());
+        const std::string idle = "Staying idle without " + name;
         std::erase_if(messages, [&](const engine::LogMessage& message) {
-            return message.text.ends_with(timedOut);
+            return message.text.ends_with(timedOut) || message.text.ends_with(idle);
         });
     }
 }

@@ -1,7 +1,9 @@
 #include "check_content/level_rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <ranges>
 
 #include <fmt/core.h>
 
@@ -12,7 +14,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/components/c_boss.h"
+#include "gameplay/components/c_crowd.h"
 #include "gameplay/components/c_finish.h"
+#include "gameplay/components/c_jaw.h"
 #include "gameplay/components/c_obstacle.h"
 #include "gameplay/components/c_recruit.h"
 #include "gameplay/components/c_recruit_point.h"
@@ -67,6 +71,17 @@ public:
 
     std::string Where() const { return _root.Where(); }
 
+    /// Where the file gives that field of the object's component, or else the object.
+    std::string Where(const SceneObject& object, const std::string& component,
+                      const std::string& field) const {
+        const auto entry = Entry(ChildHolding(object));
+        if (entry && entry->Has(component) && entry->Member(component).IsObject() &&
+            entry->Member(component).Has(field)) {
+            return entry->Member(component).Member(field).Where();
+        }
+        return Where(object);
+    }
+
     /// The child placed with that id.
     const SceneObject* WithId(std::string_view id) const {
         for (int child = _firstListed; child < _top.GetTransform().ChildCount(); ++child) {
@@ -94,14 +109,30 @@ private:
     int _firstListed = 0;
 };
 
+/// The stretch of z that one model of the road's surface covers.
 struct Span {
     float start = 0;
     float end = 0;
     const SceneObject* piece = nullptr;
+    const engine::Transform* surface = nullptr;
 };
 
 std::string Number(float value) {
     return fmt::format("{:g}", std::abs(value) < Tolerance / 10 ? 0.0f : value);
+}
+
+std::string Place(const engine::Vec3& at) {
+    return fmt::format("x = {}, y = {}, z = {}", Number(at.x), Number(at.y), Number(at.z));
+}
+
+bool IsNear(const engine::Vec3& at, const engine::Vec3& wanted) {
+    return std::abs(at.x - wanted.x) <= Tolerance && std::abs(at.y - wanted.y) <= Tolerance &&
+           std::abs(at.z - wanted.z) <= Tolerance;
+}
+
+/// How far a rotation turns, in degrees from 0 to 180.
+float TurnDegrees(const engine::Quat& rotation) {
+    return glm::degrees(2 * std::acos(std::min(1.0f, std::abs(rotation.w))));
 }
 
 /// The stretches of z that the road's surface covers, in order of where they start.
@@ -120,7 +151,7 @@ std::vector<Span> RoadOf(const LevelFile& file) {
             }
             const engine::Bounds bounds =
                 renderer->model->Mesh().bounds.Transformed(renderer->GetTransform().WorldMatrix());
-            spans.push_back({bounds.Min().z, bounds.Max().z, &piece});
+            spans.push_back({bounds.Min().z, bounds.Max().z, &piece, &renderer->GetTransform()});
         }
     }
     std::ranges::sort(spans, {}, &Span::start);
@@ -168,18 +199,22 @@ Landmarks FindLandmarks(const LevelFile& file, Mistakes& found) {
         Add(found, file.Where(), "a level needs a LevelData on its root");
     }
     const auto runners = top.GetComponentsInChildren<CRunner>(Include::Inactive);
-    if (runners.size() != 1) {
-        Add(found, file.Where(),
-            fmt::format("a level needs one runner, Crowd/Runner, and this has {}", runners.size()));
+    if (runners.empty()) {
+        Add(found, file.Where(), "a level needs its runner, Crowd/Runner");
     } else {
         marks.runner = runners.front();
         const engine::Vec3 at = marks.runner->GetTransform().Position();
-        if (std::abs(at.x) > Tolerance || std::abs(at.z) > Tolerance) {
+        if (!IsNear(at, {0, SurfaceHeight, 0})) {
             Add(found, file.Where(marks.runner->GetSceneObject()),
-                fmt::format("the runner stands at x = {}, z = {}, and belongs at 0, where the road "
-                            "is measured from",
-                            Number(at.x), Number(at.z)));
+                fmt::format("the runner stands at {}, and belongs at 0, where the road is "
+                            "measured from",
+                            Place(at)));
         }
+    }
+    // Each runner beyond the first is named where it is placed.
+    for (const CRunner* other : runners | std::views::drop(1)) {
+        Add(found, file.Where(other->GetSceneObject()),
+            "a second runner: a level has one runner only");
     }
 
     marks.finish = file.WithId("finish");
@@ -209,12 +244,56 @@ Landmarks FindLandmarks(const LevelFile& file, Mistakes& found) {
     return marks;
 }
 
+/// The middle of the road that the runner keeps to, or 0 without a runner.
+float RoadMiddle(const Landmarks& marks) {
+    return marks.runner != nullptr
+               ? (marks.runner->leftRoadBorder + marks.runner->rightRoadBorder) / 2
+               : 0;
+}
+
+/// A piece of road lies straight and level in the middle of the road, so that it joins the next
+/// without a step. One mistake for each piece that the file places, at its first model out of line.
+void CheckRoadLine(const LevelFile& file, const Landmarks& marks, const std::vector<Span>& road,
+                   Mistakes& found) {
+    const float middle = RoadMiddle(marks);
+    std::vector<const SceneObject*> reported;
+    for (const Span& span : road) {
+        if (std::ranges::count(reported, span.piece) > 0) {
+            continue;
+        }
+        const engine::Vec3 at = span.surface->Position();
+        const float turn = TurnDegrees(span.surface->Rotation());
+        std::string problem;
+        if (turn > TurnTolerance) {
+            problem = fmt::format(
+                "a piece of road turned by {} degrees: the road runs straight "
+                "along z, as the runner does",
+                Number(std::round(turn * 10) / 10));
+        } else if (std::abs(at.y - SurfaceHeight) > Tolerance) {
+            problem = fmt::format(
+                "a piece of road at height y = {} makes a step: the road's "
+                "surface lies at y = {}, where the teeth run",
+                Number(at.y), Number(SurfaceHeight));
+        } else if (std::abs(at.x - middle) > Tolerance) {
+            problem = fmt::format(
+                "a piece of road at x = {} makes a step sideways: the road's "
+                "middle is at x = {}, where the runner runs",
+                Number(at.x), Number(middle));
+        }
+        if (!problem.empty()) {
+            reported.push_back(span.piece);
+            Add(found, file.Where(*span.piece), problem);
+        }
+    }
+}
+
 void CheckRoad(const LevelFile& file, const Landmarks& marks, const std::vector<Span>& road,
                Mistakes& found) {
     if (road.empty()) {
         Add(found, file.Where(), "a level needs a road, made of Road/ pieces");
         return;
     }
+    CheckRoadLine(file, marks, road, found);
     float end = road.front().end;
     for (const Span& span : road) {
         if (span.start > end + Tolerance) {
@@ -234,24 +313,30 @@ void CheckRoad(const LevelFile& file, const Landmarks& marks, const std::vector<
                             Number(runnerZ - RoadBehindRunner)));
         }
     }
+    const float middle = RoadMiddle(marks);
     if (marks.finish != nullptr) {
-        const float finishZ = marks.finish->GetTransform().Position().z;
-        if (std::abs(finishZ - end) > Tolerance) {
+        const engine::Vec3 finish = marks.finish->GetTransform().Position();
+        if (std::abs(finish.z - end) > Tolerance) {
             Add(found, file.Where(*marks.finish),
                 fmt::format("the finish at z = {} is not where the road ends, at z = {}",
-                            Number(finishZ), Number(end)));
+                            Number(finish.z), Number(end)));
+        } else if (!IsNear(finish, {middle, SurfaceHeight, end})) {
+            Add(found, file.Where(*marks.finish),
+                fmt::format("the finish stands at {}, and belongs across the end of the road, at "
+                            "{}",
+                            Place(finish), Place({middle, SurfaceHeight, end})));
         }
     }
     if (marks.finish != nullptr && marks.boss != nullptr) {
-        const engine::Vec3 finish = marks.finish->GetTransform().Position();
         const engine::Vec3 boss = marks.boss->GetTransform().Position();
-        const engine::Vec3 wanted = finish + engine::Vec3(0, 0, BossBeyondFinish);
-        if (std::abs(boss.x - wanted.x) > Tolerance || std::abs(boss.z - wanted.z) > Tolerance) {
+        const engine::Vec3 wanted(middle, SurfaceHeight,
+                                  marks.finish->GetTransform().Position().z + BossBeyondFinish);
+        // A boss where it belongs beyond the end of the road waits for a finish put back there.
+        const engine::Vec3 beyondTheRoad(middle, SurfaceHeight, end + BossBeyondFinish);
+        if (!IsNear(boss, wanted) && !IsNear(boss, beyondTheRoad)) {
             Add(found, file.Where(*marks.boss),
-                fmt::format("the boss stands at x = {}, z = {}, and belongs {} beyond the finish, "
-                            "at x = {}, z = {}",
-                            Number(boss.x), Number(boss.z), Number(BossBeyondFinish),
-                            Number(wanted.x), Number(wanted.z)));
+                fmt::format("the boss stands at {}, and belongs {} beyond the finish, at {}",
+                            Place(boss), Number(BossBeyondFinish), Place(wanted)));
         }
     }
 }
@@ -261,15 +346,50 @@ bool IsOnRoad(const CRunner& runner, float x) {
     return x >= runner.leftRoadBorder - Tolerance && x <= runner.rightRoadBorder + Tolerance;
 }
 
+/// What keeps `thing` at `at` off the road's surface, which runs from z = `first` to the finish at
+/// z = `last`; "" when it stands on it.
+std::string OffTheRoad(std::string_view thing, const engine::Vec3& at, const CRunner& runner,
+                       float first, float last) {
+    if (!IsOnRoad(runner, at.x)) {
+        return fmt::format("{} at x = {} is off the road, which runs from x = {} to {}", thing,
+                           Number(at.x), Number(runner.leftRoadBorder),
+                           Number(runner.rightRoadBorder));
+    }
+    if (at.z > last + Tolerance) {
+        return fmt::format("{} at z = {} is off the road: it lies beyond the finish at z = {}",
+                           thing, Number(at.z), Number(last));
+    }
+    if (at.z < first - Tolerance) {
+        return fmt::format("{} at z = {} is off the road, which begins at z = {}", thing,
+                           Number(at.z), Number(first));
+    }
+    if (std::abs(at.y - SurfaceHeight) > Tolerance) {
+        return fmt::format(
+            "{} at height y = {} is off the road: the teeth run on its surface, at "
+            "y = {}",
+            thing, Number(at.y), Number(SurfaceHeight));
+    }
+    return "";
+}
+
+/// Where the road's surface begins, and the finish where it ends.
+struct Stretch {
+    float first = 0;
+    float last = 0;
+};
+
+Stretch StretchOf(const Landmarks& marks, const std::vector<Span>& road) {
+    return {road.empty() ? 0 : road.front().start, marks.finish != nullptr
+                                                       ? marks.finish->GetTransform().Position().z
+                                                       : (road.empty() ? 0 : road.back().end)};
+}
+
 void CheckTeeth(const LevelFile& file, const Landmarks& marks, const std::vector<Span>& road,
                 Mistakes& found) {
     if (marks.runner == nullptr) {
         return;
     }
-    const CRunner& runner = *marks.runner;
-    const float first = road.empty() ? 0 : road.front().start;
-    const float last = marks.finish != nullptr ? marks.finish->GetTransform().Position().z
-                                               : (road.empty() ? 0 : road.back().end);
+    const auto [first, last] = StretchOf(marks, road);
     // One mistake for each group that the file places, at its worst tooth.
     std::vector<int> reported;
     for (const CRecruit* tooth : file.Top().GetComponentsInChildren<CRecruit>(Include::Inactive)) {
@@ -281,53 +401,53 @@ void CheckTeeth(const LevelFile& file, const Landmarks& marks, const std::vector
             continue;
         }
         const engine::Vec3 at = tooth->GetTransform().Position();
-        if (!IsOnRoad(runner, at.x)) {
+        if (const std::string problem = OffTheRoad("a tooth", at, *marks.runner, first, last);
+            !problem.empty()) {
             reported.push_back(group);
-            Add(found, file.Where(tooth->GetSceneObject()),
-                fmt::format("a tooth at x = {} is off the road, which runs from x = {} to {}",
-                            Number(at.x), Number(runner.leftRoadBorder),
-                            Number(runner.rightRoadBorder)));
-        } else if (at.z < first - Tolerance || at.z > last + Tolerance) {
-            reported.push_back(group);
-            Add(found, file.Where(tooth->GetSceneObject()),
-                fmt::format("a tooth at z = {} is off the road, which runs from z = {} to the "
-                            "finish at z = {}",
-                            Number(at.z), Number(first), Number(last)));
+            Add(found, file.Where(tooth->GetSceneObject()), problem);
         }
     }
 }
 
-void CheckObstacles(const LevelFile& file, const Landmarks& marks, Mistakes& found) {
+/// Where the obstacle stands off the road, or where its slide takes it; "" when it keeps to it.
+std::string ObstacleOffTheRoad(const CObstacle& obstacle, const CRunner& runner,
+                               const Stretch& stretch) {
+    const engine::Transform& transform = obstacle.GetTransform();
+    const engine::Vec3 at = transform.Position();
+    if (std::string problem = OffTheRoad("an obstacle", at, runner, stretch.first, stretch.last);
+        !problem.empty()) {
+        return problem;
+    }
+    // A slider travels along its parent's x, from where it stands.
+    const engine::Transform* parent = transform.Parent();
+    const engine::Vec3 along = parent != nullptr ? parent->Right() : engine::Vec3(1, 0, 0);
+    const engine::Vec3 end = at + along * obstacle.moveOffset;
+    if (obstacle.obstacleType == ObstacleType::Moving && !IsOnRoad(runner, end.x)) {
+        return fmt::format(
+            "an obstacle that slides to x = {} is off the road, which runs from "
+            "x = {} to {}",
+            Number(end.x), Number(runner.leftRoadBorder), Number(runner.rightRoadBorder));
+    }
+    return "";
+}
+
+void CheckObstacles(const LevelFile& file, const Landmarks& marks, const std::vector<Span>& road,
+                    Mistakes& found) {
     const auto obstacles = file.Top().GetComponentsInChildren<CObstacle>(Include::Inactive);
     const auto groups = file.Top().GetComponentsInChildren<CRecruitPoint>(Include::Inactive);
+    const Stretch stretch = StretchOf(marks, road);
     for (const CObstacle* obstacle : obstacles) {
         const SceneObject& object = obstacle->GetSceneObject();
-        const engine::Transform& transform = obstacle->GetTransform();
-        const engine::Vec3 at = transform.Position();
-        if (marks.runner != nullptr) {
-            // A slider travels along its parent's x, from where it stands.
-            const engine::Transform* parent = transform.Parent();
-            const engine::Vec3 along = parent != nullptr ? parent->Right() : engine::Vec3(1, 0, 0);
-            const engine::Vec3 end = at + along * obstacle->moveOffset;
-            const bool moves = obstacle->obstacleType == ObstacleType::Moving;
-            if (!IsOnRoad(*marks.runner, at.x) || (moves && !IsOnRoad(*marks.runner, end.x))) {
-                Add(found, file.Where(object),
-                    fmt::format("an obstacle {} x = {} is off the road, which runs from x = {} "
-                                "to {}",
-                                moves ? "that slides to" : "at",
-                                Number(IsOnRoad(*marks.runner, at.x) ? end.x : at.x),
-                                Number(marks.runner->leftRoadBorder),
-                                Number(marks.runner->rightRoadBorder)));
-            }
-        }
-        if (marks.finish != nullptr && obstacle->obstacleType != ObstacleType::Jumping) {
-            const float finishZ = marks.finish->GetTransform().Position().z;
-            if (at.z > finishZ - SafeBeforeFinish + Tolerance) {
-                Add(found, file.Where(object),
-                    fmt::format("something deadly at z = {} stands within {} of the finish at "
-                                "z = {}",
-                                Number(at.z), Number(SafeBeforeFinish), Number(finishZ)));
-            }
+        const engine::Vec3 at = obstacle->GetTransform().Position();
+        const std::string off =
+            marks.runner != nullptr ? ObstacleOffTheRoad(*obstacle, *marks.runner, stretch) : "";
+        if (!off.empty()) {
+            Add(found, file.Where(object), off);
+        } else if (marks.finish != nullptr && obstacle->obstacleType != ObstacleType::Jumping &&
+                   at.z > stretch.last - SafeBeforeFinish + Tolerance) {
+            Add(found, file.Where(object),
+                fmt::format("something deadly at z = {} stands within {} of the finish at z = {}",
+                            Number(at.z), Number(SafeBeforeFinish), Number(stretch.last)));
         }
         if (obstacle->obstacleType == ObstacleType::Jumping) {
             for (const CRecruitPoint* group : groups) {
@@ -343,6 +463,73 @@ void CheckObstacles(const LevelFile& file, const Landmarks& marks, Mistakes& fou
     }
 }
 
+/// Whether the object and all above it are switched on, so that its components take part.
+bool IsSwitchedOn(const SceneObject& object) {
+    for (const SceneObject* above = &object; above != nullptr; above = above->Parent()) {
+        if (!above->IsActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The teeth that join the crowd: the active ones below the object.
+int TeethBelow(const SceneObject& object) {
+    return IsSwitchedOn(object)
+               ? static_cast<int>(object.GetComponentsInChildren<CRecruit>().size())
+               : 0;
+}
+
+/// The most that n teeth in the jaw take off a boss: every bite takes one for each tooth, and
+/// each bite that leaves the boss alive costs `damage` of them.
+long long MostDamage(int teeth, int damage) {
+    long long sum = 0;
+    for (long long left = teeth; left > 0; left -= damage) {
+        sum += left;
+    }
+    return sum;
+}
+
+/// A level can be won: it has teeth to pick up, and all of them, with the runner's, can beat the
+/// boss if none is lost on the way.
+void CheckWinnable(const LevelFile& file, const Landmarks& marks, Mistakes& found) {
+    int offered = 0;
+    int groups = 0;
+    for (const CRecruitPoint* group :
+         file.Top().GetComponentsInChildren<CRecruitPoint>(Include::Inactive)) {
+        const int teeth = TeethBelow(group->GetSceneObject());
+        offered += teeth;
+        groups += teeth > 0 ? 1 : 0;
+    }
+    if (groups == 0) {
+        // Which is also why the boss cannot be beaten.
+        Add(found, file.Where(), "a level needs a group of teeth to pick up, from Recruits/");
+        return;
+    }
+    const CCrowd* crowd =
+        marks.runner != nullptr ? marks.runner->GetSceneObject().GetComponent<CCrowd>() : nullptr;
+    const CBoss* boss = marks.boss != nullptr ? marks.boss->GetComponent<CBoss>() : nullptr;
+    const CFinish* finish =
+        marks.finish != nullptr ? marks.finish->GetComponent<CFinish>() : nullptr;
+    // A damage below 1 is the loader's to refuse.
+    if (crowd == nullptr || !crowd->recruitsContainer || boss == nullptr || boss->damage < 1 ||
+        finish == nullptr || !finish->jaw) {
+        return;
+    }
+    const int runnerTeeth = TeethBelow(crowd->recruitsContainer->GetSceneObject());
+    const int teeth = offered + runnerTeeth;
+    const int slots = static_cast<int>(finish->jaw->healthyTeethes.size());
+    const long long most = MostDamage(std::min(teeth, slots), boss->damage);
+    if (boss->Health.Value() > most) {
+        Add(found, file.Where(*marks.boss, "CBoss", "Health"),
+            fmt::format("a boss with {} health cannot be beaten: the level offers {} teeth, the "
+                        "runner's {} included, {}and at a damage of {} they take at most {}",
+                        boss->Health.Value(), teeth, runnerTeeth,
+                        teeth > slots ? fmt::format("the jaw holds {} of them, ", slots) : "",
+                        boss->damage, most));
+    }
+}
+
 } // namespace
 
 void CheckLevel(const SceneObject& level, const engine::AssetNode& root, Mistakes& found) {
@@ -351,7 +538,8 @@ void CheckLevel(const SceneObject& level, const engine::AssetNode& root, Mistake
     const std::vector<Span> road = RoadOf(file);
     CheckRoad(file, marks, road, found);
     CheckTeeth(file, marks, road, found);
-    CheckObstacles(file, marks, found);
+    CheckObstacles(file, marks, road, found);
+    CheckWinnable(file, marks, found);
 }
 
 } // namespace content

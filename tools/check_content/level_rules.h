@@ -15,6 +15,10 @@ using Mistakes = std::vector<std::string>;
 
 /// Units that two places may differ by and still count as one.
 constexpr float Tolerance = 0.05f;
+/// Degrees that a piece of road may be turned by and still count as straight.
+constexpr float TurnTolerance = 0.5f;
+/// The height of the road's surface: where the teeth run, and where a jump brings them down.
+constexpr float SurfaceHeight = 0;
 /// How far behind the runner the road must begin, so that the first view shows no edge.
 constexpr float RoadBehindRunner = 10;
 /// Where a boss stands beyond the finish line, in the middle of the arena.

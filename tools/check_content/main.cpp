@@ -21,8 +21,11 @@ Loads every file of the assets folder (default: the game's own) and compiles eve
 shader where OpenGL ES 3 can be had, holds every level to the rules of
 docs/content.md, and starts the game far enough to see every manager register and every level
 load. Prints each mistake on a line of its own, with its file and place, and exits with 1 if there
-is any.
+is any; exits with 2 when the folder is not an assets folder.
 )";
+
+/// Where an assets folder keeps the scenes that the game starts with.
+constexpr std::string_view ScenesFolder = "Scenes";
 
 /// In pixels, across and up.
 [[maybe_unused]] constexpr int CompilingScreen = 64;
@@ -39,6 +42,14 @@ int main(int argc, char** argv) {
         argument.empty() ? backends::FindAssetFolder() : std::string(argument);
     if (!std::filesystem::is_directory(folder)) {
         std::fprintf(stderr, "check-content: there is no assets folder \"%s\"\n", folder.c_str());
+        return 2;
+    }
+    // Anything else would be held to the rules file by file, each one a mistake.
+    if (!std::filesystem::is_directory(std::filesystem::path(folder) / ScenesFolder)) {
+        std::fprintf(stderr,
+                     "check-content: \"%s\" is not an assets folder, which holds the game's "
+                     "scenes in %s/\n",
+                     folder.c_str(), ScenesFolder.data());
         return 2;
     }
     try {

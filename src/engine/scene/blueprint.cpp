@@ -119,11 +119,12 @@ void Blueprint::ApplyKey(int object, const std::string& key, const AssetNode& va
         }
     } else if (IsPoseKey(key)) {
         _objects[object].hasRect |= key == "rect";
-        // A negative scale turns the object inside out, such as a pad flipped under the road.
+        // A negative scale turns the object inside out, such as a pad flipped under the road; a
+        // scale of 0 flattens it to nothing, with colliders that nothing can touch.
         if (key == "scale") {
             const Vec3 scale = Read<Vec3>(value);
-            if (scale.x < 0 || scale.y < 0 || scale.z < 0) {
-                value.Fail("a scale cannot be negative");
+            if (scale.x <= 0 || scale.y <= 0 || scale.z <= 0) {
+                value.Fail("a scale must be above zero");
             }
         }
     } else if (!key.empty() && key.front() >= 'A' && key.front() <= 'Z') {

@@ -137,9 +137,10 @@ TEST_F(AssetsTest, ABrokenTemplateNamesFileAndPlaceAndLeavesNothingBehind) {
         {R"({"template": "../Stove"})", R"(template: "../Stove" is not a path within)"},
         {R"({"template": "Grill"})", "template: Grill.json: no such file"},
         {R"({"template": "Stove", "overrides": {"lid": {}}})", "overrides.lid: Stove has no"},
-        {R"({"template": "Stove", "scale": [1, -1, 1]})", "scale: a scale cannot be negative"},
+        {R"({"template": "Stove", "scale": [1, -1, 1]})", "scale: a scale must be above zero"},
+        {R"({"template": "Stove", "scale": [1, 1, 0]})", "scale: a scale must be above zero"},
         {R"({"template": "Stove", "overrides": {"hatch": {"scale": -2}}})",
-         "overrides.hatch.scale: a scale cannot be negative"},
+         "overrides.hatch.scale: a scale must be above zero"},
         {R"({"MeshRenderer": {"materials": []}})", R"(MeshRenderer: field "model" is required)"},
         {R"({"MeshRenderer": {"model": null}})", R"(MeshRenderer: field "model" is required)"},
     };

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/input/input_feed.h"
 #include "engine/services/screen.h"
 #include "engine/ui/button.h"
@@ -111,11 +113,13 @@ TEST_F(PointerTest, DraggingAListReleasesItsButtonWithoutAClick) {
 TEST_F(PointerTest, HitsTheTopmostGraphicThatCatchesPointers) {
     const struct {
         std::string front, expected;
+        /// Set by code, as a tween does: an asset cannot give a scale of 0.
+        float scale = 1;
     } cases[] = {
         {R"("rect": {}, "Image": {"alpha": 0})", "Front"},
         {R"("rect": {}, "Image": {"raycastTarget": false})", "Back"},
         {R"("rect": {}, "Text": {})", "Back"},
-        {R"("rect": {}, "Image": {}, "scale": 0)", "Back"},
+        {R"("rect": {}, "Image": {})", "Back", 0},
         {R"("rect": {}, "Image": {}, "CanvasGroup": {"blocksRaycasts": false})", "Back"},
         {R"("rect": {"position": [70, 0]}, "Image": {})", "Back"},
         {R"("rect": {"position": [70, 0]}, "Image": {"touchMargin": 30})", "Front"},
@@ -133,11 +137,12 @@ TEST_F(PointerTest, HitsTheTopmostGraphicThatCatchesPointers) {
             "Raycaster": {})",
          "Back"},
     };
-    for (const auto& [front, expected] : cases) {
-        SCOPED_TRACE(front);
+    for (const auto& [front, expected, scale] : cases) {
+        SCOPED_TRACE(fmt::format("{} at scale {}", front, scale));
         SceneObject& canvas = PlaceCanvas(R"({"name": "Back", "rect": {}, "Image": {}},
                                              {"name": "Front", )" +
                                           front + "}");
+        Get<RectTransform>("Front").SetLocalScale(Vec3(scale));
         EXPECT_EQ(HitAt(Middle), expected);
         canvas.DestroyNow();
     }
