@@ -176,7 +176,8 @@ TEST_F(JoystickTest, AStickWithoutARadiusIsRefusedAtLoad) {
         OverrideScene(R"("MInput": {"MInput": {"maxMagnitude": )" + std::string(radius) + "}}");
         Start();
         ASSERT_TRUE(RunUntil([this] { return GetRuntime().IsQuitting(); }));
-        EXPECT_THAT(GetRuntime().Failure().value_or(""), testing::HasSubstr("\"maxMagnitude\""));
+        EXPECT_THAT(GetRuntime().Failure().value_or(""),
+                    testing::HasSubstr("maxMagnitude: must be above zero"));
     }
 }
 

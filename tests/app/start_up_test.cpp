@@ -105,28 +105,28 @@ TEST_F(ConfigTest, TheManagerReportsEveryMissingAssetAndDoesNotRegister) {
 TEST_F(ConfigTest, RefusesWhatTheGameCouldNotUseAndNamesTheField) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("CoreConfig", "anotherFX": "Effects/Bite", "alphaMat": "Materials/ToothDead")",
-         "levelRewards"},
-        {R"("LevelsConfig", "levels": 0)", "levels"},
+         R"(Broken.json:1: field "levelRewards" needs)"},
+        {R"("LevelsConfig", "levels": 0)", "Broken.json:1: levels: must be at least 1"},
         {R"("LevelsConfig", "levels": 9, "interval": [5, 4],
             "whenAllLevelsCompletedChoose": "LoopInterval")",
-         "interval"},
+         "Broken.json:1: interval: ends before it begins"},
         {R"("CollectionConfig", "skinItemConfigs": [{"preview": "Sprites/Skins/Classic"}])",
-         "skinPrices"},
+         R"(Broken.json:1: field "skinPrices" needs)"},
         {R"("CollectionConfig", "skinPrices": [1],
             "skinItemConfigs": [{"preview": "Sprites/Skins/Classic", "weight": 0}])",
-         "skinItemConfigs"},
-        {R"("CollectionConfig", "skinPrices": [1], "skinItemConfigs": [{"weight": 1}])", "preview"},
-        {R"("ColorSchemesConfig")", "colorSchemes"},
+         "Broken.json:2: skinItemConfigs: needs a skin with a positive weight"},
+        {R"("CollectionConfig", "skinPrices": [1], "skinItemConfigs": [{"weight": 1}])",
+         R"(Broken.json:1: skinItemConfigs[0]: field "preview" is required)"},
+        {R"("ColorSchemesConfig")", R"(Broken.json:1: field "colorSchemes" needs)"},
         {R"("ColorSchemesConfig", "changeLogic": "ChangeWithLevelProgression", "interval": 0,
             "colorSchemes": ["Scheme"])",
-         "interval"},
+         "Broken.json:1: interval: must be at least 1"},
     };
     AddAsset("Scheme", R"({"type": "ColorSchemeConfig"})");
-    for (const auto& [json, field] : cases) {
+    for (const auto& [json, mistake] : cases) {
         AddAsset("Broken", R"({"type": )" + json + "}");
         EXPECT_THAT([] { engine::AssetLibrary::Current().LoadFile("Broken.json"); },
-                    testing::ThrowsMessage<engine::AssetError>(
-                        testing::AllOf(HasSubstr("Broken.json"), HasSubstr('"' + field + '"'))))
+                    testing::ThrowsMessage<engine::AssetError>(HasSubstr(mistake)))
             << json;
     }
 }

@@ -181,7 +181,8 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
         {"Levels/17.json", R"("position": [0, 0, -10] })", R"("position": [0, 0, -10]] })",
          "Levels/17.json: parse error at line 9"},
         {"Configs/CollectionPage1.json", R"("weight": 3 })", R"("weight": 2147483647 })",
-         R"(Configs/CollectionPage1.json: field "skinItemConfigs" holds weights that add up to 2147483664)"},
+         "Configs/CollectionPage1.json:4: skinItemConfigs: holds weights that add up to "
+         "2147483664"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mistake);

@@ -77,8 +77,10 @@ TEST_F(SystemsTest, ALevelThatCouldNotBePlayedIsRefused) {
     for (const auto& [good, bad, field] : cases) {
         std::string json = level.ToJson();
         json.replace(json.find(good), good.size(), bad);
+        // A field that is left out is named in quotes; one that is given, at its place.
         EXPECT_THAT([&] { Place(json); },
-                    testing::ThrowsMessage<engine::AssetError>(HasSubstr('"' + field + '"')));
+                    testing::ThrowsMessage<engine::AssetError>(testing::AnyOf(
+                        HasSubstr('"' + field + '"'), HasSubstr("." + field + ": "))));
     }
 }
 

@@ -40,19 +40,13 @@ void MInput::Describe(engine::TypeBuilder<MInput>& type) {
         .Field("useJoyStick", &MInput::_useJoyStick)
         .Field("display", &MInput::_display)
         .Field("isStatic", &MInput::_isStatic)
-        .Field("maxMagnitude", &MInput::_maxMagnitude)
+        // The stick's offset is divided by its radius.
+        .Field("maxMagnitude", &MInput::_maxMagnitude, engine::Above(0))
         .RequiredField("joystickGroup", &MInput::_joystickGroup)
         .RequiredField("stick", &MInput::_stick)
         .RequiredField("stickArea", &MInput::_stickArea)
         .Field("debug", &MInput::_debug)
         .RequiredField("inputDebug", &MInput::_inputDebug);
-}
-
-void MInput::Validate() {
-    // The stick's offset is divided by its radius.
-    if (!(_maxMagnitude > 0)) {
-        throw engine::FieldError("maxMagnitude", "must be above zero");
-    }
 }
 
 engine::Task<> MInput::ManagerInitialization() {

@@ -22,8 +22,6 @@ class MInput : public Manager<MInput> {
 
 public:
     static void Describe(engine::TypeBuilder<MInput>& type);
-    /// Refuses a joystick radius of zero or less.
-    void Validate() override;
 
     /// True from the start of the gameplay until the round is finished or abandoned.
     engine::Property<bool> IsEnabled;

@@ -4,6 +4,26 @@
 
 namespace engine {
 
+FieldError::FieldError(std::string_view field, std::string_view problem)
+    : std::invalid_argument(std::string(problem)),
+      _path{std::string(field)},
+      _problem(problem),
+      _text("field \"" + std::string(field) + "\" " + std::string(problem)) {}
+
+FieldError& FieldError::At(std::size_t index) {
+    return At(std::to_string(index));
+}
+
+FieldError& FieldError::At(std::string_view key) {
+    _path.emplace_back(key);
+    std::string path = _path.front();
+    for (std::size_t i = 1; i < _path.size(); ++i) {
+        path += "." + _path[i];
+    }
+    _text = "field \"" + path + "\" " + _problem;
+    return *this;
+}
+
 void Asset::Load(const AssetFile& file) {
     const JsonDocument document(file.name, file.bytes);
     const AssetNode root = document.Root();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/type_info.h"
 
@@ -15,11 +16,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// What a Validate throws to refuse one field; the loader adds the file and the place.
+/// What a Validate throws to refuse one field, or one entry of it; the loader adds the file, the
+/// line and the place of the value that it names, or of the object where the file leaves it out.
 class FieldError : public std::invalid_argument {
 public:
-    FieldError(std::string_view field, std::string_view problem)
-        : std::invalid_argument("field \"" + std::string(field) + "\" " + std::string(problem)) {}
+    FieldError(std::string_view field, std::string_view problem);
+
+    /// Narrows the error to the entry of the field's list at `index`, or of its object at `key`.
+    FieldError& At(std::size_t index);
+    FieldError& At(std::string_view key);
+
+    /// The field first, then the entries within it.
+    const std::vector<std::string>& Path() const { return _path; }
+    /// What is wrong, without the field: "must be above zero".
+    const std::string& Problem() const { return _problem; }
+    /// Such as `field "colors._Colr" names no value of the shader`.
+    const char* what() const noexcept override { return _text.c_str(); }
+
+private:
+    std::vector<std::string> _path;
+    std::string _problem;
+    std::string _text;
 };
 
 struct AssetFile {

@@ -48,6 +48,14 @@ std::string StatedType(const AssetFile& file) {
     return root.Has("type") ? root.Member("type").Text() : TypeOf<Template>().Name();
 }
 
+/// Names the line of the value that a file's validation refuses, which is read again for it.
+[[noreturn]] void RefuseWithin(const AssetFile& file, const FieldError& error) {
+    if (file.name.ends_with(JsonExtension)) {
+        JsonDocument(file.name, file.bytes).Root().Refuse(error);
+    }
+    throw AssetError(fmt::format("{}: {}", file.name, error.what()));
+}
+
 } // namespace
 
 AssetLibrary& AssetLibrary::Current() {
@@ -115,6 +123,8 @@ std::shared_ptr<Asset> AssetLibrary::Build(const Key& key, const AssetFile& file
         asset->Validate();
     } catch (const AssetError&) {
         throw;
+    } catch (const FieldError& error) {
+        RefuseWithin(file, error);
     } catch (const std::exception& error) {
         throw AssetError(fmt::format("{}: {}", file.name, error.what()));
     }

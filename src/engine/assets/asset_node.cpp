@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <exception>
 
@@ -343,6 +344,9 @@ void AssetNode::ReadFields(const TypeInfo& type, void* object, std::string_view 
                 Fail(FieldError(key, "is required").what());
             }
             const AssetNode node = Sibling(&value);
+            if (field->range) {
+                node.CheckRange(*field->range);
+            }
             node.Blaming([&] { field->read(object, node); });
         } else if ((ignored.empty() || key != ignored) &&
                    _document->_unknownFields == JsonDocument::UnknownFields::Refuse) {
@@ -407,6 +411,37 @@ std::string AssetNode::Where() const {
     const std::optional<int> line = _document->LineOf(before);
     return fmt::format("{}{}{}{}", _document->_name, line ? fmt::format(":{}", *line) : "",
                        place.empty() ? "" : ": ", place);
+}
+
+void AssetNode::Refuse(const FieldError& error) const {
+    AssetNode at = *this;
+    std::size_t depth = 0;
+    for (const std::string& step : error.Path()) {
+        std::size_t index = 0;
+        const auto [end, failed] = std::from_chars(step.data(), step.data() + step.size(), index);
+        const bool isIndex = failed == std::errc() && end == step.data() + step.size();
+        if (at.IsObject() && at.Has(step)) {
+            at = at.Member(step);
+        } else if (at.IsArray() && isIndex && index < at.Size()) {
+            at = at[index];
+        } else {
+            break;
+        }
+        ++depth;
+    }
+    at.Fail(depth == error.Path().size() ? error.Problem() : error.what());
+}
+
+void AssetNode::CheckRange(const ValueRange& range) const {
+    const Json& json = ValueAt(_value);
+    if (json.is_number() && !range.Holds(json.get<double>())) {
+        Fail(fmt::format("must be {}, not {}", range.Text(), json.dump()));
+    }
+    if (json.is_structured()) {
+        for (const Json& item : json) {
+            Sibling(&item).CheckRange(range);
+        }
+    }
 }
 
 void AssetNode::Fail(std::string_view problem) const {

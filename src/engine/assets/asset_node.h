@@ -79,13 +79,23 @@ public:
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
-    /// Runs `work`, and gives an error that names no file yet this node's file and place.
+    /// Refuses the value that `error` names within this object, or this object where it leaves
+    /// the field out.
+    [[noreturn]] void Refuse(const FieldError& error) const;
+    /// Refuses a number of this value, or of the lists and objects within it, that lies outside
+    /// `range`.
+    void CheckRange(const ValueRange& range) const;
+
+    /// Runs `work`, and gives an error that names no file yet this node's file and place; one
+    /// that names a field, the field's.
     template <class Work>
     void Blaming(Work&& work) const {
         try {
             work();
         } catch (const AssetError&) {
             throw;
+        } catch (const FieldError& error) {
+            Refuse(error);
         } catch (const std::exception& error) {
             Fail(error.what());
         }

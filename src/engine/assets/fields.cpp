@@ -69,6 +69,8 @@ void ReadValue(const AssetNode& node, Color& value) {
         value = ReadHexColor(node);
         return;
     }
+    // Components written from 0 to 255 would all come out white.
+    node.CheckRange(Between(0, 1));
     const Vec4 channels = node.Size() == 3 ? Vec4(Read<Vec3>(node), 1) : Read<Vec4>(node);
     value = {channels[0], channels[1], channels[2], channels[3]};
 }

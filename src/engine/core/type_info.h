@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/enums.h"
+#include "engine/core/value_range.h"
 #include "engine/math/vector.h"
 
 /// States a class's type, first thing inside the class: `ENGINE_TYPE(Door, engine::Behaviour)`.
@@ -143,6 +145,8 @@ struct FieldInfo {
     /// Gives the field of `to` the value of the field of `from`, an object of the same class; a
     /// reference to an object or component that `copies` has copied then points at its copy.
     std::function<void(void* to, const void* from, const CopyMap& copies)> copy;
+    /// The numbers that assets may write into the field; none for any number.
+    std::optional<ValueRange> range;
 };
 
 /// A method without parameters that can be called by name.
@@ -304,6 +308,22 @@ public:
         return *this;
     }
 
+    /// A field whose numbers must lie in `range`, such as `engine::Above(0)`.
+    template <class Member>
+    TypeBuilder& Field(std::string_view name, Member member, const ValueRange& range) {
+        return AddRangedField(FieldAccess<T, Member>::Describe(name, member, false), range);
+    }
+
+    template <class Member, class Getter>
+    TypeBuilder& Field(std::string_view name, Member set, Getter get, const ValueRange& range) {
+        return AddRangedField(FieldAccess<T, Member>::Describe(name, set, get, false), range);
+    }
+
+    template <class Member>
+    TypeBuilder& RequiredField(std::string_view name, Member member, const ValueRange& range) {
+        return AddRangedField(FieldAccess<T, Member>::Describe(name, member, true), range);
+    }
+
     /// A method that assets, clips and Behaviour::CallLater can call by name.
     template <class Result, class Owner>
     TypeBuilder& Method(std::string_view name, Result (Owner::*method)()) {
@@ -322,6 +342,13 @@ public:
     /// Runs once in every run that has registered the type.
     TypeBuilder& StartHook(StartMoment moment, void (*run)()) {
         AddStartHook(moment, run);
+        return *this;
+    }
+
+private:
+    TypeBuilder& AddRangedField(FieldInfo field, const ValueRange& range) {
+        field.range = range;
+        AddField(std::move(field));
         return *this;
     }
 };

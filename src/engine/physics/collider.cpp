@@ -8,16 +8,6 @@
 #include "engine/scene/transform.h"
 
 namespace engine {
-namespace {
-
-void RequirePositive(std::string_view field, float value) {
-    if (value <= 0) {
-        throw FieldError(field, "must be above zero");
-    }
-}
-
-} // namespace
-
 void Collider::Describe(TypeBuilder<Collider>& type) {
     type.Field("isTrigger", &Collider::SetIsTrigger, &Collider::IsTrigger)
         .Field("center", &Collider::SetCenter, &Collider::Center);
@@ -72,11 +62,7 @@ void Collider::OnDisabled() {
 }
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
-    type.Field("size", &BoxCollider::SetSize, &BoxCollider::Size);
-}
-
-void BoxCollider::Validate() {
-    RequirePositive("size", std::min({_size.x, _size.y, _size.z}));
+    type.Field("size", &BoxCollider::SetSize, &BoxCollider::Size, Above(0));
 }
 
 void BoxCollider::SetSize(const Vec3& size) {
@@ -89,11 +75,7 @@ Solid BoxCollider::Scaled(const Vec3& scale) const {
 }
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
-    type.Field("radius", &SphereCollider::SetRadius, &SphereCollider::Radius);
-}
-
-void SphereCollider::Validate() {
-    RequirePositive("radius", _radius);
+    type.Field("radius", &SphereCollider::SetRadius, &SphereCollider::Radius, Above(0));
 }
 
 void SphereCollider::SetRadius(float radius) {
@@ -106,13 +88,8 @@ Solid SphereCollider::Scaled(const Vec3& scale) const {
 }
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
-    type.Field("radius", &CapsuleCollider::SetRadius, &CapsuleCollider::Radius)
-        .Field("height", &CapsuleCollider::SetHeight, &CapsuleCollider::Height);
-}
-
-void CapsuleCollider::Validate() {
-    RequirePositive("radius", _radius);
-    RequirePositive("height", _height);
+    type.Field("radius", &CapsuleCollider::SetRadius, &CapsuleCollider::Radius, Above(0))
+        .Field("height", &CapsuleCollider::SetHeight, &CapsuleCollider::Height, Above(0));
 }
 
 void CapsuleCollider::SetRadius(float radius) {

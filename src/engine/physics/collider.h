@@ -75,7 +75,6 @@ class BoxCollider : public Collider {
 
 public:
     static void Describe(TypeBuilder<BoxCollider>& type);
-    void Validate() override;
 
     const Vec3& Size() const { return _size; }
     void SetSize(const Vec3& size);
@@ -92,7 +91,6 @@ class SphereCollider : public Collider {
 
 public:
     static void Describe(TypeBuilder<SphereCollider>& type);
-    void Validate() override;
 
     float Radius() const { return _radius; }
     void SetRadius(float radius);
@@ -109,7 +107,6 @@ class CapsuleCollider : public Collider {
 
 public:
     static void Describe(TypeBuilder<CapsuleCollider>& type);
-    void Validate() override;
 
     float Radius() const { return _radius; }
     void SetRadius(float radius);

@@ -222,7 +222,23 @@ void Blueprint::Check(const ObjectList& tree) const {
     }
     for (std::size_t i = 0; i < tree.size(); ++i) {
         for (int k = 0; const ComponentPlan& plan : _objects[i].components) {
-            plan.settings.back().node.Blaming([&] { tree[i]->ComponentAt(k++).Validate(); });
+            Typed& component = tree[i]->ComponentAt(k++);
+            const AssetNode& last = plan.settings.back().node;
+            try {
+                component.Validate();
+            } catch (const AssetError&) {
+                throw;
+            } catch (const FieldError& error) {
+                // The value that counts is the last one given, by whichever file gave it.
+                const auto gives = [&](const Settings& each) {
+                    return each.node.Has(error.Path().front());
+                };
+                const auto given =
+                    std::ranges::find_if(plan.settings.rbegin(), plan.settings.rend(), gives);
+                (given != plan.settings.rend() ? given->node : last).Refuse(error);
+            } catch (const std::exception& error) {
+                last.Fail(error.what());
+            }
         }
     }
 }

@@ -10,8 +10,8 @@
 namespace Pennick::Glimtrail::Components {
 
 void CBoss::Describe(engine::TypeBuilder<CBoss>& type) {
-    type.RequiredField("Health", &CBoss::Health)
-        .RequiredField("damage", &CBoss::damage)
+    type.RequiredField("Health", &CBoss::Health, engine::Above(0))
+        .RequiredField("damage", &CBoss::damage, engine::Above(0))
         .RequiredField("piecesContainer", &CBoss::piecesContainer)
         .RequiredField("healthText", &CBoss::healthText)
         .RequiredField("fill", &CBoss::fill)
@@ -20,12 +20,6 @@ void CBoss::Describe(engine::TypeBuilder<CBoss>& type) {
 }
 
 void CBoss::Validate() {
-    if (Health.Value() <= 0) {
-        throw engine::FieldError("Health", "must be above zero");
-    }
-    if (damage <= 0) {
-        throw engine::FieldError("damage", "must be above zero");
-    }
     if (piecesContainer->ChildCount() == 0) {
         throw engine::FieldError("piecesContainer", "must hold a piece");
     }

@@ -33,12 +33,26 @@ public:
     static void Describe(TypeBuilder<Recipe>& type) {
         type.Field("portions", &Recipe::portions)
             .Field("color", &Recipe::color)
-            .Field("heat", &Recipe::heat);
+            .Field("heat", &Recipe::heat)
+            .Field("steps", &Recipe::steps);
     }
 
     std::map<Flavour, Portion> portions;
     Color color;
     Curve heat;
+    std::vector<std::string> steps = {"mix"};
+
+private:
+    void Validate() override {
+        if (steps.empty()) {
+            throw FieldError("steps", "needs a step");
+        }
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            if (steps[i] == steps[i - 1]) {
+                throw FieldError("steps", "repeats the step before").At(i);
+            }
+        }
+    }
 };
 
 class Oven : public Behaviour {
@@ -49,6 +63,8 @@ public:
         type.RequiredField("door", &Oven::door)
             .Field("recipe", &Oven::recipe)
             .Field("degrees", &Oven::degrees)
+            .Field("minutes", &Oven::minutes, Above(0).AtMost(120))
+            .Field("shelves", &Oven::shelves, AtLeast(1))
             .Field("onRing", &Oven::onRing)
             .Method("Cool", &Oven::Cool);
     }
@@ -56,6 +72,8 @@ public:
     Ref<Transform> door;
     std::shared_ptr<Recipe> recipe;
     int degrees = 0;
+    float minutes = 10;
+    std::vector<int> shelves;
     Event<> onRing;
 
 private:
@@ -128,7 +146,7 @@ TEST_F(AssetsTest, ABrokenTemplateNamesFileAndPlaceAndLeavesNothingBehind) {
         {R"({"position": [0, 0]})", "position: expected a list of 3 numbers"},
         {R"({"Oven": {}})", R"(Oven: field "door" is required)"},
         {R"({"Oven": {"door": "attic"}})", R"(Oven.door: no object has the id "attic")"},
-        {R"({"Oven": {"door": ".", "degrees": -1}})", R"(Oven: field "degrees" cannot be)"},
+        {R"({"Oven": {"door": ".", "degrees": -1}})", "Oven.degrees: cannot be negative"},
         {R"({"Oven": {"door": ".", "recipe": "Burnt"}})",
          "Oven.recipe: Burnt.json:1: portions.Mint.grams: expected a whole number"},
         {R"({"id": "a", "children": [{"id": "a"}]})", R"(children[0] (a): the id "a" is taken)"},
@@ -175,6 +193,42 @@ TEST_F(AssetsTest, AnErrorGivesTheLineAndNamesTheObjectsOnTheWay) {
                     ThrowsMessage<AssetError>(HasSubstr(error)));
         AssetLibrary::Current().ReleaseUnused();
     }
+}
+
+TEST_F(AssetsTest, AValueOutsideItsRangeOrRefusedByAValidationIsNamedAtItsLine) {
+    const std::pair<const char*, const char*> templates[] = {
+        {"{\"children\": [\n  {\"template\": \"Stove\",\n   \"Oven\": {\"degrees\": -5}}]}",
+         "Broken.json:3: children[0] (Stove).Oven.degrees: cannot be negative"},
+        {"{\"Oven\": {\"door\": \".\",\n  \"minutes\": 0}}",
+         "Broken.json:2: Oven.minutes: must be above zero and at most 120, not 0"},
+        {"{\"Oven\": {\"door\": \".\", \"minutes\": 120.5}}",
+         "Broken.json:1: Oven.minutes: must be above zero and at most 120, not 120.5"},
+        {"{\"Oven\": {\"door\": \".\", \"shelves\": [\n  2,\n  0]}}",
+         "Broken.json:3: Oven.shelves[1]: must be at least 1, not 0"},
+    };
+    for (const auto& [json, error] : templates) {
+        SCOPED_TRACE(json);
+        AddAsset("Broken", json);
+        EXPECT_THAT([] { LoadAsset<Template>("Broken"); },
+                    ThrowsMessage<AssetError>(HasSubstr(error)));
+        AssetLibrary::Current().ReleaseUnused();
+    }
+    const std::pair<const char*, const char*> recipes[] = {
+        {"{\"type\": \"Recipe\",\n \"color\": [1, 0,\n 255]}",
+         "Burnt.json:3: color[2]: must be from 0 to 1, not 255"},
+        {"{\"type\": \"Recipe\",\n \"steps\": [\"mix\",\n \"bake\",\n \"bake\"]}",
+         "Burnt.json:4: steps[2]: repeats the step before"},
+        {"{\"type\": \"Recipe\",\n \"steps\": []}", "Burnt.json:2: steps: needs a step"},
+    };
+    for (const auto& [json, error] : recipes) {
+        SCOPED_TRACE(json);
+        AddAsset("Burnt", json);
+        EXPECT_THAT([] { LoadAsset<Recipe>("Burnt"); },
+                    ThrowsMessage<AssetError>(HasSubstr(error)));
+        AssetLibrary::Current().ReleaseUnused();
+    }
+    AddAsset("Good", R"({"Oven": {"door": ".", "minutes": 120, "shelves": [1, 4]}})");
+    EXPECT_EQ(LoadAsset<Template>("Good")->Prototype().GetComponent<Oven>()->minutes, 120);
 }
 
 TEST_F(AssetsTest, AConfigurationGivesNoKeyTwice) {

@@ -125,11 +125,11 @@ TEST_F(ModelTest, RefusesWhatCannotBeBaked) {
     AddAsset("Loop", R"({"type": "Model", "shapes": [{"model": "Loop"}]})");
     const std::pair<std::string, std::string> cases[] = {
         {R"({"size": 2})", "\"shape\""},
-        {R"({"shape": "Lathe", "profile": [[1, 0]]})", "\"profile\""},
+        {R"({"shape": "Lathe", "profile": [[1, 0]]})", ".profile:"},
         {R"({"shape": "Lathe", "profile": [[1, 0], [1, 2, 3]]})", "profile[1]"},
-        {R"({"shape": "Sphere", "sides": 2000000000})", "\"sides\""},
-        {R"({"shape": "Sphere", "arc": [90, 0]})", "\"arc\""},
-        {R"({"shape": "Box", "scale": [1, 0, 1]})", "\"scale\""},
+        {R"({"shape": "Sphere", "sides": 2000000000})", ".sides:"},
+        {R"({"shape": "Sphere", "arc": [90, 0]})", ".arc:"},
+        {R"({"shape": "Box", "scale": [1, 0, 1]})", ".scale:"},
         {R"({"repeat": {"count": 256}, "shapes": [{"shape": "Box", "repeat": {"count": 256}}]})",
          "vertices"},
         {R"({"model": "Loop"})", "Loop"},
