@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "app/color_schemes/bs_color_scheme.h"
+#include "app/configs/color_scheme_config.h"
 #include "backends/posix/system.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/assets/asset_library.h"
@@ -21,20 +23,28 @@
 #include "engine/render/rendering.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "game/register_types.h"
 
 using namespace engine;
+using Pennick::Brindle::Components::CColorScheme;
+using Pennick::Brindle::Configs::ColorSchemeConfig;
+using Pennick::Brindle::Systems::BSColorScheme;
 
 namespace {
 
 constexpr std::string_view Usage =
-    R"(Draws a model or a template to a PNG, under a plain sun and sky.
+    R"(Draws a model, a template (a level too) or a sprite to a PNG, under a plain sun and sky.
 
 usage: preview ASSET PICTURE [--size W,H] [--from X,Y,Z] [--at X,Y,Z] [--seconds S]
-               [--assets DIR]
+               [--scheme SCHEME] [--assets DIR]
 
-Without --from and --at the camera stands back far enough to see it all. --assets names the
-folder of the assets (default: the game's own).
+Without --from and --at the camera stands back far enough to see it all. --scheme shows it in a
+colour scheme, such as Configs/ColorSchemes/Mint, as a level in the game is: its light, sky,
+shadows, fog and road, where the scheme gives its own. --assets names the folder of the assets
+(default: the game's own).
 )";
 
 constexpr float FrameSeconds = 1.0f / 60;
@@ -74,11 +84,24 @@ private:
     std::map<std::string, std::string> _values;
 };
 
+/// A sprite as large as the picture lets it be, on a canvas over the studio.
+void PlaceSprite(const std::string& path, std::shared_ptr<Sprite> sprite) {
+    SceneObject& canvas = Scene::Current().CreateRectObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& picture = Scene::Current().CreateRectObject(path, &canvas.GetTransform());
+    picture.GetRectTransform()->Stretch(Vec4(0));
+    auto& image = picture.AddComponent<Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetPreserveAspect(true);
+}
+
 void PlaceSubject(const std::string& path) {
     if (const auto model = TryLoadAsset<Model>(path)) {
         auto& renderer = Scene::Current().CreateObject(path).AddComponent<MeshRenderer>();
         renderer.model = model;
         renderer.SetSharedMaterial(LoadAsset<Material>("Materials/Sweet"));
+    } else if (auto sprite = TryLoadAsset<Sprite>(path)) {
+        PlaceSprite(path, std::move(sprite));
     } else {
         LoadAsset<Template>(path)->Instantiate();
     }
@@ -98,6 +121,27 @@ Bounds BoundsOfScene() {
     return all.value_or(Bounds{Vec3(0), Vec3(1)});
 }
 
+/// What the game's colour-scheme system does when the scheme is chosen; where the scheme keeps
+/// the scene's own settings, the studio's stay.
+void ApplyScheme(const std::string& path, Light& sun) {
+    const auto scheme = LoadAsset<ColorSchemeConfig>(path);
+    if (!scheme->UseDefaultLight()) {
+        BSColorScheme::ApplySchemeLight(scheme->LightSettings(), sun);
+    }
+    if (!scheme->UseDefaultEnvironmentLight()) {
+        BSColorScheme::ApplySchemeEnvironmentLight(scheme->EnvironmentLightSettings());
+    }
+    if (!scheme->UseDefaultShadows()) {
+        BSColorScheme::ApplySchemeShadows(scheme->ShadowsSettings(), sun);
+    }
+    if (!scheme->UseDefaultFog()) {
+        BSColorScheme::ApplySchemeFog(scheme->FogSettings());
+    }
+    for (const CColorScheme* info : Scene::Current().FindComponents<CColorScheme>()) {
+        BSColorScheme::UpdateSchemeEntity(*info, *scheme);
+    }
+}
+
 void PlaceStudio(Options& options) {
     const Bounds bounds = BoundsOfScene();
     const Vec3 target = options.Take("--at", bounds.center);
@@ -113,6 +157,9 @@ void PlaceStudio(Options& options) {
     sun.GetTransform().SetEulerAngles({55, 30, 0});
     sun.shadowStrength = 0.5f;
     Environment::Current().skybox = LoadAsset<Material>("Materials/Sky");
+    if (const std::string scheme = options.TakeText("--scheme", ""); !scheme.empty()) {
+        ApplyScheme(scheme, sun);
+    }
     Environment::RefreshLighting();
 }
 

@@ -43,8 +43,10 @@ void UpdateRenderer(const CRendererColorScheme& info, const ColorSchemeConfig& s
     }
 }
 
+} // namespace
+
 /// Goes by the exact class, so a subclass of one of the three is left alone.
-void UpdateSchemeEntity(const CColorScheme& info, const ColorSchemeConfig& scheme) {
+void BSColorScheme::UpdateSchemeEntity(const CColorScheme& info, const ColorSchemeConfig& scheme) {
     const engine::TypeInfo* const type = &info.GetType();
     if (type == &engine::TypeOf<CImageColorScheme>()) {
         UpdateImage(static_cast<const CImageColorScheme&>(info), scheme);
@@ -54,8 +56,6 @@ void UpdateSchemeEntity(const CColorScheme& info, const ColorSchemeConfig& schem
         UpdateRenderer(static_cast<const CRendererColorScheme&>(info), scheme);
     }
 }
-
-} // namespace
 
 engine::Task<> BSColorScheme::OnSystemEnable() {
     _colorSchemes = co_await Managers::ResolveAsync<AppManagers::MColorSchemes>();
@@ -76,20 +76,21 @@ void BSColorScheme::OnInfoRegistered(CColorScheme& info) {
 void BSColorScheme::Apply(const ColorSchemeConfig& scheme) {
     engine::Log::Info(fmt::format("Scheme changed: {0}", scheme.Name()));
     const AppManagers::MColorSchemes& scene = *_colorSchemes;
-    ApplySchemeLight(scheme.UseDefaultLight() ? scene.DefaultLightSettings()
-                                              : scheme.LightSettings());
+    engine::Light& light = _colorSchemes->DirectionalLight();
+    ApplySchemeLight(
+        scheme.UseDefaultLight() ? scene.DefaultLightSettings() : scheme.LightSettings(), light);
     ApplySchemeEnvironmentLight(scheme.UseDefaultEnvironmentLight()
                                     ? scene.DefaultEnvironmentLightSettings()
                                     : scheme.EnvironmentLightSettings());
-    ApplySchemeShadows(scheme.UseDefaultShadows() ? scene.DefaultShadowsSettings()
-                                                  : scheme.ShadowsSettings());
+    ApplySchemeShadows(
+        scheme.UseDefaultShadows() ? scene.DefaultShadowsSettings() : scheme.ShadowsSettings(),
+        light);
     ApplySchemeFog(scheme.UseDefaultFog() ? scene.DefaultFogSettings() : scheme.FogSettings());
     engine::Environment::RefreshLighting();
     ListOf<CColorScheme>().ForEach([&](CColorScheme& info) { UpdateSchemeEntity(info, scheme); });
 }
 
-void BSColorScheme::ApplySchemeLight(const Configs::LightSettings& settings) const {
-    engine::Light& light = _colorSchemes->DirectionalLight();
+void BSColorScheme::ApplySchemeLight(const Configs::LightSettings& settings, engine::Light& light) {
     light.GetTransform().SetEulerAngles(settings.LightAngle);
     light.color = settings.LightColor;
     light.intensity = settings.LightIntensity;
@@ -102,9 +103,9 @@ void BSColorScheme::ApplySchemeEnvironmentLight(const Configs::EnvironmentLightS
     environment.ambientIntensity = settings.AmbientIntensity;
 }
 
-void BSColorScheme::ApplySchemeShadows(const Configs::ShadowsSettings& settings) const {
+void BSColorScheme::ApplySchemeShadows(const Configs::ShadowsSettings& settings,
+                                       engine::Light& light) {
     engine::Environment::Current().shadowColor = settings.ShadowsColor;
-    engine::Light& light = _colorSchemes->DirectionalLight();
     light.shadowStrength = settings.ShadowsStrength;
     light.shadowMode = settings.ShadowsType;
 }

@@ -11,14 +11,22 @@ namespace Pennick::Brindle::Systems {
 class BSColorScheme : public Tarnwick::Common::InfoSystems::BaseSystem<Components::CColorScheme> {
     ENGINE_TYPE(BSColorScheme, BaseSystem)
 
+public:
+    /// The parts of a scheme, each given to the scene as the system gives them; also for a tool
+    /// that shows a scheme without the game around it.
+    static void ApplySchemeLight(const Configs::LightSettings& settings, engine::Light& light);
+    static void ApplySchemeShadows(const Configs::ShadowsSettings& settings, engine::Light& light);
+    static void ApplySchemeEnvironmentLight(const Configs::EnvironmentLightSettings& settings);
+    static void ApplySchemeFog(const Configs::FogSettings& settings);
+    /// Gives the info the scheme's entry with its id, if there is one.
+    static void UpdateSchemeEntity(const Components::CColorScheme& info,
+                                   const Configs::ColorSchemeConfig& scheme);
+
+private:
     engine::Task<> OnSystemEnable() override;
     void OnInfoRegistered(Components::CColorScheme& info) override;
 
     void Apply(const Configs::ColorSchemeConfig& scheme);
-    void ApplySchemeLight(const Configs::LightSettings& settings) const;
-    void ApplySchemeShadows(const Configs::ShadowsSettings& settings) const;
-    static void ApplySchemeEnvironmentLight(const Configs::EnvironmentLightSettings& settings);
-    static void ApplySchemeFog(const Configs::FogSettings& settings);
 
     engine::Ref<AppManagers::MColorSchemes> _colorSchemes;
 };
