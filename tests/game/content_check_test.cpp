@@ -125,6 +125,13 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
         {"Levels/6.json", R"("Road/Lollipops", "position": [0, 0, 40])",
          R"("Road/Lollipops", "position": [0, 0, 40], "rotation": [0, 4, 0])",
          "Levels/6.json:11: children[3] (Road/Lollipops): a piece of road turned by 4 degrees"},
+        // Turned round, a piece covers the stretch before it, and leaves a hole where it stands.
+        {"Levels/6.json", R"("Road/Lollipops", "position": [0, 0, 40])",
+         R"("Road/Lollipops", "position": [0, 0, 40], "rotation": [0, 180, 0])",
+         "Levels/6.json:11: children[3] (Road/Lollipops): a piece of road turned by 180 degrees"},
+        {"Levels/6.json", R"("Road/Cupcakes", "position": [0, 0, 120])",
+         R"("Road/Cupcakes", "position": [0, 0, 120], "rotation": [0, 180, 0])",
+         "Levels/6.json:13: children[5] (Road/Cupcakes): a piece of road turned by 180 degrees"},
         {"Levels/6.json", R"({ "template": "Road/Lollipops", "position": [0, 0, 40] },)", "",
          "Levels/6.json:12: children[3] (Road/Gumdrops): the road has a gap from z = 40 to z = 80"},
         {"Levels/8.json", "[0, 0, 160]", "[0, 0, 150]",

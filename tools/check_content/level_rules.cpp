@@ -252,9 +252,10 @@ float RoadMiddle(const Landmarks& marks) {
 }
 
 /// A piece of road lies straight and level in the middle of the road, so that it joins the next
-/// without a step. One mistake for each piece that the file places, at its first model out of line.
-void CheckRoadLine(const LevelFile& file, const Landmarks& marks, const std::vector<Span>& road,
-                   Mistakes& found) {
+/// without a step. One mistake for each piece that the file places, at its first model out of line;
+/// returns the pieces named.
+std::vector<const SceneObject*> CheckRoadLine(const LevelFile& file, const Landmarks& marks,
+                                              const std::vector<Span>& road, Mistakes& found) {
     const float middle = RoadMiddle(marks);
     std::vector<const SceneObject*> reported;
     for (const Span& span : road) {
@@ -285,6 +286,17 @@ void CheckRoadLine(const LevelFile& file, const Landmarks& marks, const std::vec
             Add(found, file.Where(*span.piece), problem);
         }
     }
+    return reported;
+}
+
+/// Whether one of the pieces out of line is placed from z = `from` to `to`: a piece turned round
+/// covers another stretch than the one it was meant for, and the hole it leaves is the same
+/// mistake.
+bool IsPlacedWithin(const std::vector<const SceneObject*>& pieces, float from, float to) {
+    return std::ranges::any_of(pieces, [&](const SceneObject* piece) {
+        const float z = piece->GetTransform().Position().z;
+        return z >= std::min(from, to) - Tolerance && z <= std::max(from, to) + Tolerance;
+    });
 }
 
 void CheckRoad(const LevelFile& file, const Landmarks& marks, const std::vector<Span>& road,
@@ -293,10 +305,10 @@ void CheckRoad(const LevelFile& file, const Landmarks& marks, const std::vector<
         Add(found, file.Where(), "a level needs a road, made of Road/ pieces");
         return;
     }
-    CheckRoadLine(file, marks, road, found);
+    const std::vector<const SceneObject*> outOfLine = CheckRoadLine(file, marks, road, found);
     float end = road.front().end;
     for (const Span& span : road) {
-        if (span.start > end + Tolerance) {
+        if (span.start > end + Tolerance && !IsPlacedWithin(outOfLine, end, span.start)) {
             Add(found, file.Where(*span.piece),
                 fmt::format("the road has a gap from z = {} to z = {}", Number(end),
                             Number(span.start)));
@@ -317,9 +329,11 @@ void CheckRoad(const LevelFile& file, const Landmarks& marks, const std::vector<
     if (marks.finish != nullptr) {
         const engine::Vec3 finish = marks.finish->GetTransform().Position();
         if (std::abs(finish.z - end) > Tolerance) {
-            Add(found, file.Where(*marks.finish),
-                fmt::format("the finish at z = {} is not where the road ends, at z = {}",
-                            Number(finish.z), Number(end)));
+            if (!IsPlacedWithin(outOfLine, end, finish.z)) {
+                Add(found, file.Where(*marks.finish),
+                    fmt::format("the finish at z = {} is not where the road ends, at z = {}",
+                                Number(finish.z), Number(end)));
+            }
         } else if (!IsNear(finish, {middle, SurfaceHeight, end})) {
             Add(found, file.Where(*marks.finish),
                 fmt::format("the finish stands at {}, and belongs across the end of the road, at "

@@ -1,0 +1,65 @@
+#include <cstdio>
+#include <filesystem>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "support/shipped_assets.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+struct Outcome {
+    std::string output;
+    int status;
+};
+
+[[maybe_unused]] Outcome CheckFolder(const std::string& folder) {
+    const std::string command = fmt::format("'{}' '{}' 2>&1", CHECK_CONTENT_PROGRAM, folder);
+    FILE* program = popen(command.c_str(), "r");
+    if (program == nullptr) {
+        return {"no shell could be started", -1};
+    }
+    std::string output(16384, '\0');
+    output.resize(std::fread(output.data(), 1, output.size(), program));
+    const int result = pclose(program);
+    return {output, WEXITSTATUS(result)};
+}
+
+TEST(CheckContentProgramTest, AMistakeInACopyOfTheAssetsIsOneLineAndAFailure) {
+#ifndef CHECK_CONTENT_PROGRAM
+    GTEST_SKIP() << "this build cannot start the content check";
+#else
+    const TemporaryFolder folder;
+    const std::string assets = folder.Path() + "/assets";
+    std::filesystem::copy(ShippedAssetFolder(), assets, std::filesystem::copy_options::recursive);
+    std::string material = folder.Read("assets/Materials/Sweet.json").value();
+    material.replace(material.find("Shaders/Lit"), 11, "Shaders/Lt");
+    folder.Write("assets/Materials/Sweet.json", material);
+
+    const Outcome outcome = CheckFolder(assets);
+
+    EXPECT_EQ(outcome.output, "Materials/Sweet.json:3: shader: Shaders/Lt.glsl: no such file\n");
+    EXPECT_EQ(outcome.status, 1);
+#endif
+}
+
+TEST(CheckContentProgramTest, AFolderThatHoldsNoAssetsIsOneSentence) {
+#ifndef CHECK_CONTENT_PROGRAM
+    GTEST_SKIP() << "this build cannot start the content check";
+#else
+    // Such as the folder of one kind of asset, given in place of the whole.
+    const TemporaryFolder folder;
+    folder.Write("Levels/1.json", R"({"children": []})");
+    folder.Write("Levels/2.json", "{");
+
+    const Outcome outcome = CheckFolder(folder.Path() + "/Levels");
+
+    EXPECT_THAT(outcome.output,
+                testing::MatchesRegex("check-content: [^\n]* is not an assets folder[^\n]*\n"));
+    EXPECT_EQ(outcome.status, 2);
+#endif
+}
+
+} // namespace
