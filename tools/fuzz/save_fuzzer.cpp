@@ -34,7 +34,7 @@ public:
 
     std::optional<std::string> Read(const std::string&) override { return _save; }
     std::optional<std::size_t> Size(const std::string&) override { return std::nullopt; }
-    void MakeFolder(const std::string&) override {}
+    std::optional<std::string> ReadLink(const std::string&) override { return std::nullopt; }
     void Append(const std::string&, std::string_view) override {}
     void Rename(const std::string&, const std::string&) override {}
     void SyncFolder(const std::string&) override {}
@@ -42,6 +42,9 @@ public:
     std::unique_ptr<engine::DiskFile> Create(const std::string&) override {
         return std::make_unique<Sink>();
     }
+
+protected:
+    void CreateFolders(const std::string&) override {}
 
 private:
     class Sink final : public engine::DiskFile {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -96,23 +95,24 @@ std::optional<std::size_t> PosixDisk::Size(const std::string& path) {
     throw std::system_error(errno, std::generic_category(), path);
 }
 
-void PosixDisk::MakeFolder(const std::string& path) {
-    std::vector<std::filesystem::path> missing;
-    for (std::filesystem::path folder = path; !folder.empty() && !Size(folder.string());
-         folder = folder.parent_path()) {
-        missing.push_back(folder);
-        if (folder == folder.parent_path()) {
-            break;
-        }
+std::optional<std::string> PosixDisk::ReadLink(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    if (!error) {
+        return target.string();
     }
+    if (error == std::errc::invalid_argument || error == std::errc::no_such_file_or_directory ||
+        error == std::errc::not_a_directory) {
+        return std::nullopt;
+    }
+    throw std::system_error(error, path);
+}
+
+void PosixDisk::CreateFolders(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) {
         throw std::system_error(error, path);
-    }
-    // A new folder's name is in the folder above it, which has to be synced for it to last.
-    for (const std::filesystem::path& folder : missing) {
-        SyncFolder(folder.has_parent_path() ? folder.parent_path().string() : ".");
     }
 }
 

@@ -21,26 +21,38 @@ public:
 
 /// The back end that holds the save folder. Whatever fails, here or in a DiskFile, throws
 /// std::system_error. It is called from more than one thread.
+///
+/// A power cut may undo whatever has not been made to last: the bytes written to a file since its
+/// last Sync, and the names made, renamed or removed in a folder since its last SyncFolder.
 class Disk {
 public:
     virtual ~Disk() = default;
 
-    /// Nothing when there is no such file.
+    /// Nothing when there is no such file. Follows symbolic links.
     virtual std::optional<std::string> Read(const std::string& path) = 0;
-    /// In bytes; nothing when there is nothing of that name.
+    /// In bytes; nothing when there is nothing of that name, or a symbolic link that leads nowhere.
     virtual std::optional<std::size_t> Size(const std::string& path) = 0;
+    /// What the symbolic link `path` names, as it is written in the link; nothing where `path` is
+    /// no link.
+    virtual std::optional<std::string> ReadLink(const std::string& path) = 0;
 
     /// With the folders above it, and returns once those that it made would survive a power cut.
     /// One that is there already is left as it is.
-    virtual void MakeFolder(const std::string& path) = 0;
-    /// A new, empty file, in place of any other of that name.
+    void MakeFolder(const std::string& path);
+    /// A new, empty file, in place of any other of that name; a link of that name is replaced, not
+    /// followed.
     virtual std::unique_ptr<DiskFile> Create(const std::string& path) = 0;
     /// Writes at the file's end, and creates the file if need be.
     virtual void Append(const std::string& path, std::string_view bytes) = 0;
-    /// Replaces `to` in one step.
+    /// Replaces `to` in one step. Both are in the same folder.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
     /// Returns once the folder's list of names would survive a power cut.
     virtual void SyncFolder(const std::string& path) = 0;
+
+protected:
+    /// Makes the folder, with the folders above it that are missing, as MakeFolder promises, but
+    /// without making them last: that takes a sync of the folder above each.
+    virtual void CreateFolders(const std::string& path) = 0;
 };
 
 } // namespace engine

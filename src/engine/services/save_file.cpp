@@ -21,6 +21,8 @@ using Json = nlohmann::json;
 constexpr std::size_t MostSentences = 5;
 /// Of a damaged entry's text, in bytes.
 constexpr std::size_t LongestQuote = 40;
+/// Links in a row, as many as the system itself follows.
+constexpr int MostLinks = 40;
 
 /// An entry that is left out: its key, or else where it is, and why.
 struct Damage {
@@ -186,6 +188,11 @@ Parsed Parse(const std::string& text) {
     return parsed;
 }
 
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 std::string Print(const StoredValues& values) {
     Json document = Json::object();
     for (const auto& [key, value] : values) {
@@ -202,8 +209,15 @@ SaveFile::SaveFile(Disk& disk, std::string folder)
 SaveFile::Contents SaveFile::Read() {
     Parsed parsed;
     std::string problem = "it is not a JSON object";
+    bool isLink = false;
     try {
-        _original = _disk.Read(_path);
+        isLink = _disk.ReadLink(_path).has_value();
+        const std::string file = isLink ? LinkedFile() : _path;
+        if (isLink && !_disk.Size(file)) {
+            throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
+                                    file);
+        }
+        _original = _disk.Read(file);
         if (!_original) {
             return {};
         }
@@ -213,6 +227,15 @@ SaveFile::Contents SaveFile::Read() {
         }
     } catch (const std::system_error& error) {
         _original.reset();
+        if (isLink) {
+            // The player's own file is left as it is: it cannot be copied, and neither moving it
+            // nor the link, nor writing a file in the link's place, would keep the link.
+            _brokenLink = error;
+            return {{},
+                    {fmt::format("{} is a link that leads to no file that can be read ({}), so the "
+                                 "game starts afresh and saves nothing over it.",
+                                 _path, error.what())}};
+        }
         _unreadable = true;
         parsed.readable = false;
         problem = error.what();
@@ -259,7 +282,8 @@ std::optional<std::string> SaveFile::KeepAside() {
     if (_original) {
         const std::string path = CopyPath(&*_original);
         if (!_disk.Size(path)) {
-            Replace(path, *_original);
+            _disk.MakeFolder(_folder);
+            Replace(path, _path + ".tmp", *_original);
         }
         _keptAs = path;
     } else if (_unreadable && _disk.Size(_path)) {
@@ -274,10 +298,30 @@ std::optional<std::string> SaveFile::KeepAside() {
 }
 
 void SaveFile::Write(const StoredValues& values) {
+    if (_brokenLink) {
+        throw *_brokenLink;
+    }
     if (_copyOwed) {
         KeepAside();
     }
-    Replace(_path, Print(values));
+    _disk.MakeFolder(_folder);
+    const std::string file = LinkedFile();
+    if (file == _path) {
+        Replace(_path, _path + ".tmp", Print(values));
+        return;
+    }
+    // The link stays as it is, and the file that it leads to is replaced where it lies. A link that
+    // has come to lead nowhere gets no file made for it, as what it named may come back (a folder
+    // that is mounted again, say).
+    try {
+        if (!_disk.Size(file)) {
+            throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
+        }
+        Replace(file, file + ".tmp", Print(values));
+    } catch (const std::system_error& error) {
+        throw std::system_error(
+            error.code(), fmt::format("{} leads to {}, which cannot be replaced", _path, file));
+    }
 }
 
 std::string SaveFile::CopyPath(const std::string* bytes) {
@@ -290,15 +334,29 @@ std::string SaveFile::CopyPath(const std::string* bytes) {
     }
 }
 
-void SaveFile::Replace(const std::string& path, const std::string& bytes) {
-    const std::string draftPath = _path + ".tmp";
-    _disk.MakeFolder(_folder);
-    const auto draft = _disk.Create(draftPath);
-    draft->Write(bytes);
-    draft->Sync();
-    draft->Close();
-    _disk.Rename(draftPath, path);
-    _disk.SyncFolder(_folder);
+std::string SaveFile::LinkedFile() {
+    std::string file = _path;
+    for (int links = 0; const auto target = _disk.ReadLink(file); ++links) {
+        if (links == MostLinks) {
+            throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels),
+                                    _path);
+        }
+        const std::string folder = FolderOf(file);
+        file = target->starts_with('/') ? *target
+                                        : (folder.ends_with('/') ? folder : folder + '/') + *target;
+    }
+    return file;
+}
+
+void SaveFile::Replace(const std::string& path, const std::string& draft,
+                       const std::string& bytes) {
+    const auto file = _disk.Create(draft);
+    file->Write(bytes);
+    file->Sync();
+    file->Close();
+    // The new name lasts only once the folder that holds it is synced after the rename.
+    _disk.Rename(draft, path);
+    _disk.SyncFolder(FolderOf(path));
 }
 
 } // namespace engine

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <filesystem>
 #include <latch>
+#include <map>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "backends/posix/posix_disk.h"
@@ -27,11 +29,6 @@ public:
 
     explicit WatchedDisk(Hook before) : _before(std::move(before)) {}
 
-    void MakeFolder(const std::string& path) override {
-        _before("make folder");
-        PosixDisk::MakeFolder(path);
-    }
-
     std::unique_ptr<DiskFile> Create(const std::string& path) override {
         _before("create");
         return std::make_unique<File>(PosixDisk::Create(path), _before);
@@ -45,6 +42,12 @@ public:
     void SyncFolder(const std::string& path) override {
         _before("sync folder");
         PosixDisk::SyncFolder(path);
+    }
+
+protected:
+    void CreateFolders(const std::string& path) override {
+        _before("make folder");
+        PosixDisk::CreateFolders(path);
     }
 
 private:
@@ -75,6 +78,43 @@ private:
 
     Hook _before;
 };
+
+/// The real disk, which answers for one folder as a folder that may not be written does. (Tests
+/// may run with the rights to write anywhere.)
+class DiskWithReadOnlyFolder : public backends::PosixDisk {
+public:
+    explicit DiskWithReadOnlyFolder(const std::filesystem::path& folder)
+        : _folder(std::filesystem::canonical(folder)) {}
+
+    std::unique_ptr<DiskFile> Create(const std::string& path) override {
+        RefuseIn(path);
+        return PosixDisk::Create(path);
+    }
+
+    void Rename(const std::string& from, const std::string& to) override {
+        RefuseIn(to);
+        PosixDisk::Rename(from, to);
+    }
+
+private:
+    void RefuseIn(const std::string& path) const {
+        if (std::filesystem::canonical(std::filesystem::path(path).parent_path()) == _folder) {
+            throw std::system_error(std::make_error_code(std::errc::permission_denied), path);
+        }
+    }
+
+    std::filesystem::path _folder;
+};
+
+/// The names in a folder, and for each link what it names.
+std::map<std::string, std::string> Listing(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names[entry.path().filename()] =
+            entry.is_symlink() ? "-> " + std::filesystem::read_symlink(entry).string() : "";
+    }
+    return names;
+}
 
 [[noreturn]] void FailLikeAFullDisk() {
     throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
@@ -296,6 +336,148 @@ TEST_F(KeyValueStoreTest, AFileWhoseTextIsBrokenBetweenItsEntriesIsReadAndKeptAs
         EndRun();
         EXPECT_EQ(SaveFolder().Read(copy), files[i]);
         EXPECT_THAT(Saved(), HasSubstr("\"Level\": 8"));
+    }
+}
+
+TEST_F(KeyValueStoreTest, ASaveThatIsALinkStaysOneAndTheFileThatItLeadsToHoldsTheProgress) {
+    struct Case {
+        const char* name;
+        /// Each link in the save folder's parent, from save/save.json on, and what it names.
+        std::vector<std::pair<std::string, std::string>> links;
+        /// Where the progress is, in the same folder.
+        std::string file;
+    };
+    const std::string root = SaveFolder().Path();
+    const std::vector<Case> cases = {
+        {"a link by its whole path",
+         {{"save/save.json", root + "/cloud/glimtrail.json"}},
+         "cloud/glimtrail.json"},
+        {"a link from its own folder",
+         {{"save/save.json", "../cloud/glimtrail.json"}},
+         "cloud/glimtrail.json"},
+        // The second link is read from its own folder, not from the save's.
+        {"a link to a link in another folder",
+         {{"save/save.json", "../links/progress.json"},
+          {"links/progress.json", "cloud/glimtrail.json"}},
+         "links/cloud/glimtrail.json"},
+    };
+    for (const auto& [name, links, file] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root + "/save");
+        SaveFolder().Write(file, "{\n  \"Money\": 5\n}\n");
+        for (const auto& [link, target] : links) {
+            std::filesystem::create_directories(
+                std::filesystem::path(root + '/' + link).parent_path());
+            std::filesystem::create_symlink(target, root + '/' + link);
+        }
+        const auto saveFolder = Listing(root + "/save");
+        const auto fileFolder = Listing(std::filesystem::path(root + '/' + file).parent_path());
+
+        NewRun(root + "/save");
+        EXPECT_EQ(Store().GetInt("Money"), 5);
+        Store().SetInt("Money", 6);
+        EXPECT_TRUE(Store().Save());
+        Store().SetInt("Money", 7);
+        EndRun();
+
+        EXPECT_EQ(SaveFolder().Read(file), "{\n  \"Money\": 7\n}\n");
+        EXPECT_EQ(Listing(root + "/save"), saveFolder);
+        EXPECT_EQ(Listing(std::filesystem::path(root + '/' + file).parent_path()), fileFolder);
+        for (const auto& [link, target] : links) {
+            EXPECT_EQ(std::filesystem::read_symlink(root + '/' + link), target);
+        }
+        NewRun(root + "/save");
+        EXPECT_EQ(Store().GetInt("Money"), 7);
+        EndRun();
+    }
+    EXPECT_THAT(Logged(LogType::Warning), IsEmpty());
+}
+
+TEST_F(KeyValueStoreTest, ALinkThatLeadsToNoFileThatCanBeReplacedStaysAndNothingIsSavedOverIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;
+        /// The one sentence that the player is told.
+        std::string sentence;
+        /// Where a file with the money 5 is, if anywhere, and what becomes of it.
+        std::string file;
+        enum { TurnsUpDuringTheRun, InAFolderThatCannotBeWritten, GoesAwayDuringTheRun } fate{};
+    };
+    const std::string root = SaveFolder().Path();
+    const std::string noFile = "save.json is a link that leads to no file that can be read (";
+    const std::vector<Case> cases = {
+        {"to a file that is not there",
+         {{"save/save.json", "../cloud/later.json"}},
+         noFile + root +
+             "/save/../cloud/later.json: No such file or directory), so the game starts afresh "
+             "and saves nothing over it.",
+         "cloud/later.json",
+         Case::TurnsUpDuringTheRun},
+        {"into a folder that is not there",
+         {{"save/save.json", root + "/later/glimtrail.json"}},
+         noFile + root + "/later/glimtrail.json: No such file or directory)",
+         "later/glimtrail.json",
+         Case::TurnsUpDuringTheRun},
+        {"round in a circle",
+         {{"save/save.json", "other.json"}, {"save/other.json", "save.json"}},
+         noFile + root + "/save/save.json: Too many levels of symbolic links)"},
+        {"to a folder", {{"save/save.json", "../cloud"}}, "Is a directory), so the game starts"},
+        {"into a folder that cannot be written",
+         {{"save/save.json", "../cloud/glimtrail.json"}},
+         "Progress could not be saved (" + root + "/save/save.json leads to " + root +
+             "/save/../cloud/glimtrail.json, which cannot be replaced: Permission denied); the "
+             "game will keep trying.",
+         "cloud/glimtrail.json",
+         Case::InAFolderThatCannotBeWritten},
+        {"to a file that goes away during the run",
+         {{"save/save.json", "../cloud/glimtrail.json"}},
+         "Progress could not be saved (" + root + "/save/save.json leads to " + root +
+             "/save/../cloud/glimtrail.json, which cannot be replaced: No such file or directory)",
+         "cloud/glimtrail.json",
+         Case::GoesAwayDuringTheRun},
+    };
+    const std::string money = "{\n  \"Money\": 5\n}\n";
+    std::size_t warnings = 0;
+    for (const auto& [name, links, sentence, file, fate] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root + "/save");
+        std::filesystem::create_directories(root + "/cloud");
+        for (const auto& [link, target] : links) {
+            std::filesystem::create_symlink(target, root + '/' + link);
+        }
+        const bool there = !file.empty() && fate != Case::TurnsUpDuringTheRun;
+        if (there) {
+            SaveFolder().Write(file, money);
+        }
+
+        NewRun(root + "/save");
+        if (fate == Case::InAFolderThatCannotBeWritten) {
+            GetRuntime().Provide<Disk>(std::make_shared<DiskWithReadOnlyFolder>(root + "/cloud"));
+        }
+        EXPECT_EQ(Store().GetInt("Money"), there ? 5 : 0);
+        if (!file.empty() && fate == Case::TurnsUpDuringTheRun) {
+            SaveFolder().Write(file, money);
+        } else if (fate == Case::GoesAwayDuringTheRun) {
+            std::filesystem::remove(root + '/' + file);
+        }
+        const std::vector<std::map<std::string, std::string>> folders = {
+            Listing(root), Listing(root + "/save"), Listing(root + "/cloud")};
+        Store().SetInt("Money", 6);
+        EXPECT_FALSE(Store().Save());
+        RunFor(1);
+        EndRun();
+
+        const auto logged = Logged(LogType::Warning);
+        ASSERT_EQ(logged.size(), ++warnings);
+        EXPECT_THAT(logged.back(), HasSubstr(sentence));
+        EXPECT_EQ(folders,
+                  (std::vector{Listing(root), Listing(root + "/save"), Listing(root + "/cloud")}));
+        if (!file.empty()) {
+            EXPECT_EQ(SaveFolder().Read(file),
+                      fate == Case::GoesAwayDuringTheRun ? std::nullopt : std::optional(money));
+        }
     }
 }
 
