@@ -37,6 +37,8 @@ struct Parsed {
     bool readable = true;
     /// Whether the file's text is broken outside its entries, so that it may hold less than it did.
     bool broken = false;
+    /// Where the file was cut short, the last line that it has.
+    std::optional<int> lastLine;
 };
 
 std::string Quote(std::string_view text) {
@@ -173,15 +175,29 @@ void Salvage(std::string_view whole, Parsed& parsed) {
 
 Parsed Parse(const std::string& text) {
     Parsed parsed;
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_object()) {
-        for (const auto& [key, value] : document.items()) {
-            Take(parsed, key, value);
-        }
-    } else if (document.is_discarded()) {
+    std::optional<Json> document;
+    bool endsEarly = false;
+    try {
+        document = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        // The parser came to the end of the text while it still wanted more.
+        endsEarly = error.byte > text.size();
+    } catch (const Json::exception&) {
+    }
+
+    if (!document) {
         Salvage(text, parsed);
         parsed.readable = !parsed.values.empty();
         parsed.broken = true;
+        const std::string_view held = Trimmed(text);
+        if (endsEarly && held.starts_with('{')) {
+            parsed.lastLine =
+                1 + static_cast<int>(std::count(text.data(), held.data() + held.size(), '\n'));
+        }
+    } else if (document->is_object()) {
+        for (const auto& [key, value] : document->items()) {
+            Take(parsed, key, value);
+        }
     } else {
         parsed.readable = false;
     }
@@ -251,13 +267,17 @@ SaveFile::Contents SaveFile::Read() {
 
     Contents contents{std::move(parsed.values)};
     if (!parsed.readable) {
+        if (parsed.lastLine) {
+            problem = fmt::format("it ends early, after line {}, before any entry that can be read",
+                                  *parsed.lastLine);
+        }
         contents.values.clear();
         contents.complaints.push_back(fmt::format(
             "{} could not be read ({}), so the game starts afresh; {}.", _path, problem, kept));
         return contents;
     }
-    if (parsed.damage.empty()) {
-        // The text around the entries is broken, and the last of them may have been cut short.
+    if (parsed.damage.empty() && !parsed.lastLine) {
+        // The text around the entries is broken, so that an entry may be missing.
         contents.complaints.push_back(fmt::format(
             "{}: its text is broken, but every entry in it could be read; {}.", _path, kept));
     }
@@ -269,6 +289,12 @@ SaveFile::Contents SaveFile::Read() {
         }
         contents.complaints.push_back(
             fmt::format("{}: {} is left out, as {}; {}.", _path, damage.where, damage.why, kept));
+    }
+    if (parsed.lastLine) {
+        contents.complaints.push_back(
+            fmt::format("{} ends early, after line {}: what followed is lost, and the entries that "
+                        "it held take their defaults; {}.",
+                        _path, *parsed.lastLine, kept));
     }
     return contents;
 }

@@ -18,8 +18,8 @@ public:
     struct Contents {
         /// Every entry that could be read and held.
         StoredValues values;
-        /// Sentences for the player: one for each entry that is left out, or one for a file that
-        /// could not be read at all.
+        /// Sentences for the player: one for each entry that is left out and one for a file that
+        /// ends early, or one for a file that could not be read at all.
         std::vector<std::string> complaints;
     };
 

@@ -264,8 +264,9 @@ TEST_F(KeyValueStoreTest, WithAnUnwritableFolderTheGamePlaysOnAndSaysSoOnce) {
 }
 
 TEST_F(KeyValueStoreTest, AFileThatCannotBeReadAtAllIsKeptAsideAndNeverOverwritten) {
-    const std::vector<std::string> files = {"", "[1]", "\"Money\"", std::string(100'000, '['),
-                                            std::string("\0\xff{\n", 4)};
+    const std::vector<std::string> files = {
+        "",          "[1]", "\"Money\"", std::string(100'000, '['), std::string("\0\xff{\n", 4),
+        "{\n  \"Lev"};
     for (const std::string& file : files) {
         SCOPED_TRACE(file.substr(0, 30));
         SaveFolder().Write("save.json", file);
@@ -282,6 +283,8 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeReadAtAllIsKeptAsideAndNeverOverwritt
         EXPECT_THAT(Logged(LogType::Warning).at(i),
                     testing::AllOf(HasSubstr("starts afresh"), HasSubstr(name)));
     }
+    EXPECT_THAT(Logged(LogType::Warning).back(),
+                HasSubstr("(it ends early, after line 2, before any entry that can be read)"));
 }
 
 TEST_F(KeyValueStoreTest, AnEntryThatCannotBeHeldCostsOnlyItselfAndTheFileIsKeptAsItWas) {
@@ -319,22 +322,45 @@ TEST_F(KeyValueStoreTest, AnEntryThatCannotBeHeldCostsOnlyItselfAndTheFileIsKept
 }
 
 TEST_F(KeyValueStoreTest, AFileWhoseTextIsBrokenBetweenItsEntriesIsReadAndKeptAsItWas) {
-    // Cut short after its last entry, or within it, and with a comma too many.
-    const std::vector<std::string> files = {"{\n  \"Level\": 7,\n  \"Money\": 900\n",
-                                            "{\n  \"Level\": 7,\n  \"Money\": 9",
-                                            R"({"Level": 7, "Money": 900,})"};
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        SCOPED_TRACE(files[i]);
-        SaveFolder().Write("save.json", files[i]);
+    // Cut short after an entry, or within one, and with a comma too many.
+    struct Case {
+        std::string file;
+        std::vector<std::string> sentences;
+    };
+    const auto endsEarly = [&](int line, int copy) {
+        return fmt::format(
+            "{}/save.json ends early, after line {}: what followed is lost, and the "
+            "entries that it held take their defaults; the file as it was is kept "
+            "as {}/save.unreadable-{}.json.",
+            SaveFolder().Path(), line, SaveFolder().Path(), copy);
+    };
+    const std::string levelAndMoney = "{\n  \"Level\": 7,\n  \"Money\": 9";
+    const std::vector<Case> cases = {
+        {levelAndMoney + "00\n", {endsEarly(3, 1)}},
+        {levelAndMoney, {endsEarly(3, 2)}},
+        {levelAndMoney + "00,\n  \"Name\": \"Mol", {"\"Name\" is left out", endsEarly(4, 3)}},
+        {levelAndMoney + "00,\n  \"Name\": \"a}", {"\"Name\" is left out", endsEarly(4, 4)}},
+        {R"({"Level": 7, "Money": 900,})", {"its text is broken, but every entry in it could be"}},
+    };
+    std::size_t warnings = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [file, sentences] = cases[i];
+        SCOPED_TRACE(file);
+        SaveFolder().Write("save.json", file);
         Restart();
         EXPECT_EQ(Store().GetInt("Level"), 7);
         EXPECT_TRUE(Store().HasKey("Money"));
+        EXPECT_FALSE(Store().HasKey("Name"));
         const std::string copy = "save.unreadable-" + std::to_string(i + 1) + ".json";
-        ASSERT_EQ(Logged(LogType::Warning).size(), i + 1);
-        EXPECT_THAT(Logged(LogType::Warning).back(), HasSubstr(copy));
+        const auto logged = Logged(LogType::Warning);
+        ASSERT_EQ(logged.size(), warnings += sentences.size());
+        for (std::size_t line = 0; line < sentences.size(); ++line) {
+            EXPECT_THAT(logged[logged.size() - sentences.size() + line],
+                        testing::AllOf(HasSubstr(sentences[line]), HasSubstr(copy)));
+        }
         Store().SetInt("Level", 8);
         EndRun();
-        EXPECT_EQ(SaveFolder().Read(copy), files[i]);
+        EXPECT_EQ(SaveFolder().Read(copy), file);
         EXPECT_THAT(Saved(), HasSubstr("\"Level\": 8"));
     }
 }
