@@ -82,6 +82,10 @@ AnimatorState Animator::CurrentState() const {
             length > 0 ? static_cast<float>(_seconds / length) : 1};
 }
 
+void Animator::CopyStateFrom(const Component& original) {
+    _logsWarnings = static_cast<const Animator&>(original)._logsWarnings;
+}
+
 void Animator::OnDisabled() {
     ClipDriver::OnDisabled();
     if (_machine) {

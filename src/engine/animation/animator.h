@@ -20,7 +20,9 @@ struct AnimatorState {
 
 /// Plays the states of a StateMachine, taking at most one transition a frame and cross-fading from
 /// the pose that it was in. Disabling it leaves the pose and the booleans as they are, drops the
-/// pending triggers and goes back to the first state. Without a machine it does nothing.
+/// pending triggers and goes back to the first state. Without a machine it does nothing. A copy of
+/// its object starts in the first state with every parameter cleared, and logs warnings as this
+/// one.
 class Animator final : public ClipDriver {
     ENGINE_TYPE(Animator, ClipDriver)
 
@@ -51,6 +53,7 @@ public:
 
 private:
     void OnDisabled() override;
+    void CopyStateFrom(const Component& original) override;
     void Advance(float seconds) override;
     void TakeTransition();
     void Enter(int state, float fadeSeconds);

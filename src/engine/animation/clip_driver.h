@@ -11,7 +11,8 @@
 namespace engine {
 
 /// What the ClipPlayer and the Animator share: clips that are tied to the object's descendants
-/// when first played, and a turn in each frame's animation stage while enabled.
+/// when first played, and a turn in each frame's animation stage while enabled. A copy of the
+/// object ties them to its own descendants.
 class ClipDriver : public Component {
     ENGINE_TYPE(ClipDriver, Component)
 

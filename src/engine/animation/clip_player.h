@@ -49,6 +49,7 @@ private:
 };
 
 /// Plays clips by name, or poses its object from them on request. Being disabled stops them all.
+/// A copy of its object has the same clips, none of them playing, each at its start.
 class ClipPlayer final : public ClipDriver {
     ENGINE_TYPE(ClipPlayer, ClipDriver)
 

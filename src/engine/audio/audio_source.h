@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Plays a clip of its own, perhaps in a loop, and any number of one-shots over it. It sounds only
-/// while it is active and enabled, and is silent without an AudioBackend.
+/// while it is active and enabled, and is silent without an AudioBackend. A copy of its object
+/// plays nothing until it is told to.
 class AudioSource : public Behaviour {
     ENGINE_TYPE(AudioSource, Behaviour)
 

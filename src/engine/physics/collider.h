@@ -10,7 +10,8 @@
 namespace engine {
 
 /// The room that an object takes up. It moves, turns and scales with its transform. A trigger only
-/// reports contacts; any other collider also stops dynamic bodies.
+/// reports contacts; any other collider also stops dynamic bodies. A copy of its object has no
+/// listeners yet, and meets what it overlaps as new contacts.
 class Collider : public Component {
     ENGINE_TYPE(Collider, Component)
 

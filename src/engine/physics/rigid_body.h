@@ -10,7 +10,8 @@ namespace engine {
 
 /// Lets gravity, forces and collisions move an object, in world space whatever its parent does.
 /// Its shape is that of the enabled colliders on and below the object, triggers aside. A body that
-/// falls below Physics::WorldBottom has its object deactivated.
+/// falls below Physics::WorldBottom has its object deactivated. A copy of its object starts at
+/// rest, without the forces that are still to be applied to this one.
 class RigidBody : public Component {
     ENGINE_TYPE(RigidBody, Component)
 

@@ -51,6 +51,12 @@ void Camera::OnEnabled() {
     RenderService::Current().cameras.Add(*this, _seat);
 }
 
+void Camera::CopyStateFrom(const Component& original) {
+    const auto& camera = static_cast<const Camera&>(original);
+    targetTexture = camera.targetTexture;
+    SetReplacementShader(camera._replacementShader, camera._replacementTag);
+}
+
 void Camera::SetReplacementShader(std::shared_ptr<Shader> shader, std::string tag) {
     _replacementShader = std::move(shader);
     _replacementTag = std::move(tag);

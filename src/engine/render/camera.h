@@ -50,6 +50,8 @@ struct CameraSettings {
 };
 
 /// Draws the scene, looking along its object's forward axis, in every frame in which it is enabled.
+/// A copy of its object draws into the same target texture with the same replacement shader, and
+/// makes depth textures of its own.
 class Camera final : public Component, public CameraSettings {
     ENGINE_TYPE(Camera, Component)
 
@@ -81,6 +83,7 @@ private:
     void Validate() override;
     void OnEnabled() override;
     void OnDisabled() override { _seat.Leave(); }
+    void CopyStateFrom(const Component& original) override;
 
     std::shared_ptr<Shader> _replacementShader;
     std::string _replacementTag;

@@ -10,7 +10,8 @@ namespace engine {
 
 /// Throws a burst of small copies of its model each time it is enabled. They fly in world space
 /// and in game time, and shrink away. Pairs of numbers are ranges to draw from, by a generator of
-/// their own, so that an effect never changes what happens in the game.
+/// their own, so that an effect never changes what happens in the game. A copy of its object
+/// throws a burst of its own when it is enabled, and none of this one's particles.
 class ParticleEmitter final : public Renderer {
     ENGINE_TYPE(ParticleEmitter, Renderer)
 

@@ -52,6 +52,15 @@ std::shared_ptr<Material> Renderer::OwnMaterial() {
     return SharedMaterial();
 }
 
+void Renderer::CopyStateFrom(const Component& original) {
+    if (static_cast<const Renderer&>(original)._ownsMaterials) {
+        _ownsMaterials = true;
+        for (auto& material : _materials) {
+            material = material ? material->Copy("") : nullptr;
+        }
+    }
+}
+
 void Renderer::OnEnabled() {
     RenderService::Current().renderers.Add(*this, _seat);
 }

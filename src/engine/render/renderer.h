@@ -31,7 +31,8 @@ public:
     std::shared_ptr<Material> SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);
 
-    /// Gives this object copies of its own, named "... (Instance)", if it has none yet.
+    /// Gives this object copies of its own, named "... (Instance)", if it has none yet. A copy of
+    /// the object gets copies of its own of them in turn.
     const MaterialList& OwnMaterials();
     std::shared_ptr<Material> OwnMaterial();
     bool HasOwnMaterials() const { return _ownsMaterials; }
@@ -46,6 +47,7 @@ protected:
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void CopyStateFrom(const Component& original) override;
 
 private:
     friend class RenderService;

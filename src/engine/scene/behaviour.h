@@ -11,7 +11,8 @@
 namespace engine {
 
 /// A component that takes part in the frame loop. It is called only for the hooks that its type
-/// declares, in the order in which the behaviours were enabled.
+/// declares, in the order in which the behaviours were enabled. A copy of its object runs none of
+/// its routines and none of its pending calls.
 class Behaviour : public Component {
     ENGINE_TYPE(Behaviour, Component)
 

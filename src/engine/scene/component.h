@@ -55,8 +55,14 @@ protected:
     /// After OnDisabled, if OnCreated has run. The other components can still be read.
     virtual void OnDestroyed() {}
 
+    /// Runs on a copy of a live object's component once its described fields have the original's
+    /// values, before any hook. A class whose state its description does not carry gives the copy
+    /// here what its header says a copy gets; by default a copy gets none of that state.
+    virtual void CopyStateFrom(const Component& /*original*/) {}
+
 private:
     friend class Behaviour;
+    friend class ObjectCopier;
     friend class Scene;
     friend class SceneObject;
 

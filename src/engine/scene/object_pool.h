@@ -12,7 +12,8 @@ namespace engine {
 
 /// Keeps copies of templates for reuse, inactive under its own object, and is found by its name.
 /// Every copy has been enabled and disabled once before it is handed out. Copies that are out
-/// belong to the scene like any other object.
+/// belong to the scene like any other object. A copy of the pool's object makes copies of its own;
+/// those kept below this one come along as inactive objects that it does not hand out.
 class ObjectPool final : public Component {
     ENGINE_TYPE(ObjectPool, Component)
 

@@ -13,8 +13,8 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
         .Field("pivot", &RectTransform::SetPivot, &RectTransform::Pivot)
         .Field("position", &RectTransform::SetAnchoredPosition, &RectTransform::AnchoredPosition)
         .Field("size", &RectTransform::SetSizeDelta, &RectTransform::SizeDelta)
-        .Field("offsetMin", &RectTransform::SetOffsetMin, &RectTransform::OffsetMin)
-        .Field("offsetMax", &RectTransform::SetOffsetMax, &RectTransform::OffsetMax)
+        .Field("offsetMin", &RectTransform::SetOffsetMin, SetOnly)
+        .Field("offsetMax", &RectTransform::SetOffsetMax, SetOnly)
         .Field("stretch", &RectTransform::Stretch, SetOnly);
 }
 

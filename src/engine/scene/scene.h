@@ -62,6 +62,7 @@ public:
 private:
     friend class Behaviour;
     friend class Component;
+    friend class ObjectCopier;
     friend class Runtime;
     friend class SceneObject;
     friend class Template;

@@ -129,6 +129,7 @@ public:
 private:
     friend class Blueprint;
     friend class Component;
+    friend class ObjectCopier;
     friend class Scene;
     friend class Template;
     friend class Transform;

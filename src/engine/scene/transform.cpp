@@ -50,6 +50,10 @@ void Transform::SetLocalScale(const Vec3& scale) {
     }
 }
 
+void Transform::CopyStateFrom(const Component& original) {
+    SetLocalRotation(static_cast<const Transform&>(original)._localRotation);
+}
+
 void Transform::SetPosition(const Vec3& position) {
     SetLocalPosition(_parent != nullptr ? _parent->WorldToLocal(position) : position);
 }

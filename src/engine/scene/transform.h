@@ -77,9 +77,13 @@ protected:
     void StoreLocalPosition(const Vec3& position);
     /// The parent has changed, or its rectangle has.
     virtual void FollowParent() {}
+    /// The description carries the rotation as Euler angles, which come back as a quaternion
+    /// that may differ in its last bits: a copy takes the original's own.
+    void CopyStateFrom(const Component& original) override;
 
 private:
     friend class Blueprint;
+    friend class ObjectCopier;
     friend class RectTransform;
     friend class Scene;
     friend class SceneObject;

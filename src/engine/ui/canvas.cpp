@@ -38,6 +38,10 @@ float Canvas::ScaleAt(const SceneObject& object) {
     return canvas != nullptr ? canvas->Scale() : 1;
 }
 
+void Canvas::CopyStateFrom(const Component& original) {
+    _extraShaderChannels = static_cast<const Canvas&>(original)._extraShaderChannels;
+}
+
 void Canvas::OnEnabled() {
     RunScoped<CanvasService>().Add(*this);
     FitScreen();

@@ -21,7 +21,7 @@ ENGINE_ENUM(CanvasSpace, Screen, World)
 
 /// Draws the graphics on its object and below it, in hierarchy order. Disabling it hides them all,
 /// from pointers too. A canvas inside another is drawn in its place there, unless it overrides the
-/// sorting.
+/// sorting. A copy of its object has the same shader channels, and a mesh of its own.
 class Canvas : public Component {
     ENGINE_TYPE(Canvas, Component)
 
@@ -56,6 +56,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void CopyStateFrom(const Component& original) override;
 
 private:
     friend class CanvasScaler;

@@ -9,7 +9,8 @@ namespace engine {
 
 /// What buttons, toggles and scrollbars share. Pointers reach a control through a graphic on its
 /// object or below it, also while it is not interactable. An override of a handler or of
-/// OnDisabled calls its base.
+/// OnDisabled calls its base. A copy of its object is not pressed, keeps of its events' handlers
+/// those that an asset wired, and has no subscriber to its streams yet.
 class Control : public Behaviour, public PressHandler, public HoverHandler {
     ENGINE_TYPE(Control, Behaviour)
 

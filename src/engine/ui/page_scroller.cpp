@@ -103,6 +103,10 @@ void PageScroller::OnWheel(const PointerEvent& event) {
     }
 }
 
+void PageScroller::CopyStateFrom(const Component& original) {
+    _currentPage = static_cast<const PageScroller&>(original)._currentPage;
+}
+
 void PageScroller::OnEnabled() {
     UpdateLayout();
 }

@@ -11,7 +11,8 @@ namespace engine {
 
 /// Shows the children of its content as pages side by side, each as wide as the content's parent,
 /// and snaps to a whole page after a swipe. The toggles among the children of its pagination show
-/// the current page and turn to theirs when tapped. It runs on real time.
+/// the current page and turn to theirs when tapped. It runs on real time. A copy of its object
+/// shows the same page, at rest.
 class PageScroller : public Behaviour, public DragHandler, public WheelHandler {
     ENGINE_TYPE(PageScroller, Behaviour)
 
@@ -41,6 +42,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnFrame() override;
+    void CopyStateFrom(const Component& original) override;
 
 private:
     struct Drag {
