@@ -1,5 +1,6 @@
 #include "graphics/render_to_texture.h"
 
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -8,7 +9,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/instantiate.h"
 
 void RenderToTexture::Describe(engine::TypeBuilder<RenderToTexture>& type) {
     type.Field("targetCamera", &RenderToTexture::_targetCamera)
@@ -31,19 +32,26 @@ void RenderToTexture::CreatePhotoCam() {
         return;
     }
     if (_camObject) {
+        // The copy's memory lasts to the end of the frame, and with it a hold on the texture.
+        if (_photoCam) {
+            _photoCam->targetTexture = nullptr;
+        }
         _camObject->DestroyNow();
     }
-    const engine::Camera& original = *_targetCamera;
-    _camObject =
-        engine::Scene::Current().CreateObject(original.Name() + "(Clone)", &GetTransform());
-    _camObject->GetTransform().SetLocalPosition(original.GetTransform().LocalPosition());
-    _camObject->GetTransform().SetLocalRotation(original.GetTransform().LocalRotation());
-    _photoCam = _camObject->AddComponent<engine::Camera>();
-    _photoCam->CopyFrom(original);
-    _photoCam->targetTexture = std::make_shared<engine::RenderTexture>(
+    _renderTexture = nullptr;
+    // Made first, so that a size without pixels leaves no copy that draws to the screen.
+    auto texture = std::make_shared<engine::RenderTexture>(
         engine::RenderTextureSettings{.width = static_cast<int>(_textureSize.x),
                                       .height = static_cast<int>(_textureSize.y),
                                       .depthBits = 16});
+
+    const engine::SceneObject& original = _targetCamera->GetSceneObject();
+    engine::SceneObject& copy = engine::Instantiate(original, &GetTransform());
+    copy.SetName(original.Name() + "(Clone)");
+    _camObject = copy;
+    _photoCam = copy.GetComponent<engine::Camera>();
+    _renderTexture = std::move(texture);
+    _photoCam->targetTexture = _renderTexture;
     _photoCam->backgroundColor = engine::Color::Clear();
 }
 

@@ -15,7 +15,9 @@ class RenderToTexture : public engine::Behaviour {
 public:
     static void Describe(engine::TypeBuilder<RenderToTexture>& type);
 
-    /// Replaces the rig's camera by a new copy of the target camera, with a clear background.
+    /// Replaces the rig's camera by a new copy of the target camera's object, with all its
+    /// components and children, below the rig. The copy draws into a texture of its own of the
+    /// texture size, over a clear background; the one made before goes at once, with its texture.
     /// Without a target camera it logs an error and changes nothing.
     void CreatePhotoCam();
     /// Leaves every item inactive.
@@ -29,6 +31,7 @@ private:
     engine::Vec2 _textureSize{256, 256};
     engine::Ref<engine::Camera> _photoCam;
     engine::Ref<engine::SceneObject> _camObject;
+    std::shared_ptr<engine::RenderTexture> _renderTexture;
     std::string _filePath;
     std::string _fileName;
     engine::Ref<engine::Transform> _collection;

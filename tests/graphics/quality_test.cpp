@@ -3,10 +3,12 @@
 #include "engine/assets/asset_library.h"
 #include "engine/render/quality_levels.h"
 #include "engine/render/rendering.h"
+#include "engine/render/texture.h"
 #include "engine/services/application.h"
 #include "engine/services/key_value_store.h"
 #include "engine/services/screen.h"
 #include "framework/container.h"
+#include "graphics/camera_textures.h"
 #include "graphics/image_effects.h"
 #include "graphics/m_shaders_warm_up_helper.h"
 #include "graphics/quality_manager.h"
@@ -233,6 +235,37 @@ TEST_F(QualityTest, ThePhotoRigShowsOneItemAtATime) {
     RunFrames(4);
     EXPECT_THAT(rig.photos, ElementsAre("skin(1) of /Items/a", "skin(2) of /Items/b"));
     EXPECT_FALSE(At("Rig/Items/b").IsActiveSelf());
+}
+
+TEST_F(QualityTest, ThePhotoRigPhotographsThroughOneWholeCopyOfItsCamera) {
+    Place(R"({"name": "Set", "children": [
+        {"id": "Eye", "position": [0, 5, -3], "Camera": {"fieldOfView": 30},
+         "CameraDepthTextureMode": {"depthTextureMode": "Normals"},
+         "children": [{"name": "Lens"}, {"name": "Cap", "active": false}]},
+        {"id": "Rig", "RenderToTexture": {"targetCamera": "Eye", "textureSize": [128.9, 64.5]}}]})");
+    auto& rig = *At("Set/Rig").GetComponent<RenderToTexture>();
+    rig.CreatePhotoCam();
+    RunFrames();
+    const std::weak_ptr<RenderTexture> first =
+        At("Set/Rig/Eye(Clone)").GetComponent<Camera>()->targetTexture;
+    rig.CreatePhotoCam();
+    EXPECT_TRUE(first.expired());
+    ASSERT_EQ(At("Set/Rig").GetTransform().ChildCount(), 1);
+
+    const SceneObject& copy = At("Set/Rig/Eye(Clone)");
+    EXPECT_EQ(copy.GetTransform().LocalPosition(), Vec3(0, 5, -3));
+    EXPECT_EQ(copy.GetComponent<CameraDepthTextureMode>()->depthTextureMode,
+              DepthTextureMode::Normals);
+    EXPECT_TRUE(copy.Find("Lens")->IsActiveSelf());
+    EXPECT_FALSE(copy.Find("Cap")->IsActiveSelf());
+    const Camera& camera = *copy.GetComponent<Camera>();
+    EXPECT_EQ(camera.fieldOfView, 30);
+    EXPECT_EQ(camera.depthTextureMode, DepthTextureMode::Normals);
+    EXPECT_EQ(camera.backgroundColor, Color::Clear());
+    ASSERT_TRUE(camera.targetTexture);
+    EXPECT_EQ(camera.targetTexture->Settings(),
+              (RenderTextureSettings{.width = 128, .height = 64, .depthBits = 16}));
+    EXPECT_FALSE(At("Set/Eye").GetComponent<Camera>()->targetTexture);
 }
 
 TEST_F(QualityTest, ThePhotoRigWithoutACameraSaysSoAndMakesNone) {
