@@ -132,6 +132,19 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
         {"Levels/6.json", R"("Road/Cupcakes", "position": [0, 0, 120])",
          R"("Road/Cupcakes", "position": [0, 0, 120], "rotation": [0, 180, 0])",
          "Levels/6.json:13: children[5] (Road/Cupcakes): a piece of road turned by 180 degrees"},
+        // Within a piece, named once in its own file for all the levels that place it.
+        {"Road/Lollipops.json", R"("Road/Segment", "position": [0, 0, 10])",
+         R"("Road/Segment", "position": [0, 0.5, 10])",
+         "Road/Lollipops.json:4: children[1] (Road/Segment): a piece of road at height y = 0.5 "
+         "makes a step"},
+        {"Road/Lollipops.json", R"("Road/Segment", "position": [0, 0, 10])",
+         R"("Road/Segment", "position": [0, 0, 10], "rotation": [0, 180, 0])",
+         "Road/Lollipops.json:4: children[1] (Road/Segment): a piece of road turned by 180 "
+         "degrees"},
+        {"Road/Lollipops.json", R"("Road/Segment", "position": [0, 0, 30])",
+         R"("Road/Segment", "position": [0, 0, 34])",
+         "Road/Lollipops.json:6: children[3] (Road/Segment): the piece of road has a gap from "
+         "z = 30 to z = 34"},
         {"Levels/6.json", R"({ "template": "Road/Lollipops", "position": [0, 0, 40] },)", "",
          "Levels/6.json:12: children[3] (Road/Gumdrops): the road has a gap from z = 40 to z = 80"},
         {"Levels/8.json", "[0, 0, 160]", "[0, 0, 150]",
@@ -157,6 +170,8 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
          "", "Levels/1.json:1: a level needs a group of teeth to pick up, from Recruits/"},
         {"Materials/Sweet.json", "Shaders/Lit", "Shaders/Lt",
          "Materials/Sweet.json:3: shader: Shaders/Lt.glsl: no such file"},
+        {"Shaders/Sky.glsl", R"("Shaders/Pass")", R"("Shaders/Pas")",
+         "Shaders/Sky.glsl:2: #include: Shaders/Pas.glsl: no such file"},
         {"Configs/SoundsConfig.json", "Sounds/Click", "Sounds/Clik",
          "Configs/SoundsConfig.json:4: sounds.UIButtonClick.clip: Sounds/Clik.wav: no such file"},
         {"Configs/CollectionPage2.json", "Sprites/Skins/Astronaut", "Sprites/Skins/Astronat",

@@ -181,7 +181,7 @@ void CheckLevelFile(const engine::AssetSource& assets, const std::string& file, 
         return;
     }
     const engine::JsonDocument document(file, assets.Read(file).value_or(""));
-    CheckLevel(*tree->front(), document.Root(), found);
+    CheckLevel(assets, *tree->front(), document.Root(), found);
 }
 
 void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,

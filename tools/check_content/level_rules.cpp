@@ -9,6 +9,7 @@
 
 #include "app/level_data.h"
 #include "engine/assets/asset_node.h"
+#include "engine/assets/asset_source.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -32,6 +33,7 @@ using namespace Pennick::Glimtrail::Components;
 /// The templates that make up the road, and the models of its surface.
 constexpr std::string_view RoadTemplates = "Road/";
 constexpr std::string_view RoadModels = "Models/Road/";
+constexpr std::string_view TemplateExtension = ".json";
 
 /// The level's own objects, which its file lists, and what they are placed from.
 class LevelFile {
@@ -115,6 +117,8 @@ struct Span {
     float end = 0;
     const SceneObject* piece = nullptr;
     const engine::Transform* surface = nullptr;
+    /// The template that the piece is placed from.
+    std::string templatePath;
 };
 
 std::string Number(float value) {
@@ -151,7 +155,8 @@ std::vector<Span> RoadOf(const LevelFile& file) {
             }
             const engine::Bounds bounds =
                 renderer->model->Mesh().bounds.Transformed(renderer->GetTransform().WorldMatrix());
-            spans.push_back({bounds.Min().z, bounds.Max().z, &piece, &renderer->GetTransform()});
+            spans.push_back({bounds.Min().z, bounds.Max().z, &piece, &renderer->GetTransform(),
+                             file.TemplateOf(child)});
         }
     }
     std::ranges::sort(spans, {}, &Span::start);
@@ -251,69 +256,126 @@ float RoadMiddle(const Landmarks& marks) {
                : 0;
 }
 
-/// A piece of road lies straight and level in the middle of the road, so that it joins the next
-/// without a step. One mistake for each piece that the file places, at its first model out of line;
-/// returns the pieces named.
-std::vector<const SceneObject*> CheckRoadLine(const LevelFile& file, const Landmarks& marks,
-                                              const std::vector<Span>& road, Mistakes& found) {
+/// What keeps a part of the road at `at`, turned by `rotation`, out of line with a road whose
+/// middle is at x = `middle`; "" when it lies straight and level there.
+std::string OutOfLine(const engine::Vec3& at, const engine::Quat& rotation, float middle) {
+    if (const float turn = TurnDegrees(rotation); turn > TurnTolerance) {
+        return fmt::format(
+            "a piece of road turned by {} degrees: the road runs straight along z, as the runner "
+            "does",
+            Number(std::round(turn * 10) / 10));
+    }
+    if (std::abs(at.y - SurfaceHeight) > Tolerance) {
+        return fmt::format(
+            "a piece of road at height y = {} makes a step: the road's surface lies at y = {}, "
+            "where the teeth run",
+            Number(at.y), Number(SurfaceHeight));
+    }
+    if (std::abs(at.x - middle) > Tolerance) {
+        return fmt::format(
+            "a piece of road at x = {} makes a step sideways: the road's middle is at x = {}, "
+            "where the runner runs",
+            Number(at.x), Number(middle));
+    }
+    return "";
+}
+
+/// The file of the template that a piece of road is placed from, for a mistake within it: that
+/// is named in the template, the same for every level that places the piece.
+class PieceFile {
+public:
+    PieceFile(const engine::AssetSource& assets, const SceneObject& piece, const std::string& path)
+        : _document(path + std::string(TemplateExtension),
+                    assets.Read(path + std::string(TemplateExtension)).value_or("{}")),
+          _file(piece, _document.Root()) {}
+
+    const LevelFile& File() const { return _file; }
+
+private:
+    engine::JsonDocument _document;
+    LevelFile _file;
+};
+
+/// What has been named of the road already, so that what follows from it is not named again.
+struct RoadMistakes {
+    /// The pieces with a mistake of their own or within their template.
+    std::vector<const SceneObject*> pieces;
+    /// What stands out of line: the piece, or the part of it within its template.
+    std::vector<const engine::Transform*> parts;
+};
+
+/// A piece of road lies straight and level in the middle of the road, and so do the models of
+/// its surface within it, so that it joins the next without a step. One mistake for each piece
+/// that the file places: at the piece when it is placed out of line, else in its template at the
+/// first model out of line.
+RoadMistakes CheckRoadLine(const engine::AssetSource& assets, const LevelFile& file,
+                           const Landmarks& marks, const std::vector<Span>& road, Mistakes& found) {
     const float middle = RoadMiddle(marks);
-    std::vector<const SceneObject*> reported;
+    RoadMistakes reported;
     for (const Span& span : road) {
-        if (std::ranges::count(reported, span.piece) > 0) {
+        if (std::ranges::count(reported.pieces, span.piece) > 0) {
             continue;
         }
-        const engine::Vec3 at = span.surface->Position();
-        const float turn = TurnDegrees(span.surface->Rotation());
-        std::string problem;
-        if (turn > TurnTolerance) {
-            problem = fmt::format(
-                "a piece of road turned by {} degrees: the road runs straight "
-                "along z, as the runner does",
-                Number(std::round(turn * 10) / 10));
-        } else if (std::abs(at.y - SurfaceHeight) > Tolerance) {
-            problem = fmt::format(
-                "a piece of road at height y = {} makes a step: the road's "
-                "surface lies at y = {}, where the teeth run",
-                Number(at.y), Number(SurfaceHeight));
-        } else if (std::abs(at.x - middle) > Tolerance) {
-            problem = fmt::format(
-                "a piece of road at x = {} makes a step sideways: the road's "
-                "middle is at x = {}, where the runner runs",
-                Number(at.x), Number(middle));
-        }
-        if (!problem.empty()) {
-            reported.push_back(span.piece);
+        const engine::Transform& piece = span.piece->GetTransform();
+        if (const std::string problem = OutOfLine(piece.Position(), piece.Rotation(), middle);
+            !problem.empty()) {
+            reported.pieces.push_back(span.piece);
+            reported.parts.push_back(&piece);
             Add(found, file.Where(*span.piece), problem);
+            continue;
+        }
+        // Measured from the piece, which stands in line.
+        const engine::Vec3 at = span.surface->Position() - piece.Position();
+        const engine::Quat turn = glm::inverse(piece.Rotation()) * span.surface->Rotation();
+        if (const std::string problem = OutOfLine(at, turn, 0); !problem.empty()) {
+            reported.pieces.push_back(span.piece);
+            reported.parts.push_back(span.surface);
+            const PieceFile template_(assets, *span.piece, span.templatePath);
+            Add(found, template_.File().Where(span.surface->GetSceneObject()), problem);
         }
     }
     return reported;
 }
 
-/// Whether one of the pieces out of line is placed from z = `from` to `to`: a piece turned round
+/// Whether one of the parts out of line is placed from z = `from` to `to`: a part turned round
 /// covers another stretch than the one it was meant for, and the hole it leaves is the same
 /// mistake.
-bool IsPlacedWithin(const std::vector<const SceneObject*>& pieces, float from, float to) {
-    return std::ranges::any_of(pieces, [&](const SceneObject* piece) {
-        const float z = piece->GetTransform().Position().z;
+bool IsPlacedWithin(const std::vector<const engine::Transform*>& parts, float from, float to) {
+    return std::ranges::any_of(parts, [&](const engine::Transform* part) {
+        const float z = part->Position().z;
         return z >= std::min(from, to) - Tolerance && z <= std::max(from, to) + Tolerance;
     });
 }
 
-void CheckRoad(const LevelFile& file, const Landmarks& marks, const std::vector<Span>& road,
-               Mistakes& found) {
+void CheckRoad(const engine::AssetSource& assets, const LevelFile& file, const Landmarks& marks,
+               const std::vector<Span>& road, Mistakes& found) {
     if (road.empty()) {
         Add(found, file.Where(), "a level needs a road, made of Road/ pieces");
         return;
     }
-    const std::vector<const SceneObject*> outOfLine = CheckRoadLine(file, marks, road, found);
+    RoadMistakes named = CheckRoadLine(assets, file, marks, road, found);
     float end = road.front().end;
+    const SceneObject* endPiece = road.front().piece;
     for (const Span& span : road) {
-        if (span.start > end + Tolerance && !IsPlacedWithin(outOfLine, end, span.start)) {
-            Add(found, file.Where(*span.piece),
-                fmt::format("the road has a gap from z = {} to z = {}", Number(end),
-                            Number(span.start)));
+        if (span.start > end + Tolerance && !IsPlacedWithin(named.parts, end, span.start)) {
+            if (span.piece == endPiece) {
+                named.pieces.push_back(span.piece);
+                // Within one piece, measured from where it is placed.
+                const float from = span.piece->GetTransform().Position().z;
+                const PieceFile template_(assets, *span.piece, span.templatePath);
+                Add(found, template_.File().Where(span.surface->GetSceneObject()),
+                    fmt::format("the piece of road has a gap from z = {} to z = {}",
+                                Number(end - from), Number(span.start - from)));
+            } else {
+                Add(found, file.Where(*span.piece),
+                    fmt::format("the road has a gap from z = {} to z = {}", Number(end),
+                                Number(span.start)));
+            }
         }
-        end = std::max(end, span.end);
+        if (span.end > end) {
+            end = span.end;
+            endPiece = span.piece;
+        }
     }
     if (marks.runner != nullptr) {
         const float runnerZ = marks.runner->GetTransform().Position().z;
@@ -329,7 +391,9 @@ void CheckRoad(const LevelFile& file, const Landmarks& marks, const std::vector<
     if (marks.finish != nullptr) {
         const engine::Vec3 finish = marks.finish->GetTransform().Position();
         if (std::abs(finish.z - end) > Tolerance) {
-            if (!IsPlacedWithin(outOfLine, end, finish.z)) {
+            // A piece that is wrong within makes the road as long as it happens to be.
+            if (!IsPlacedWithin(named.parts, end, finish.z) &&
+                std::ranges::count(named.pieces, endPiece) == 0) {
                 Add(found, file.Where(*marks.finish),
                     fmt::format("the finish at z = {} is not where the road ends, at z = {}",
                                 Number(finish.z), Number(end)));
@@ -546,11 +610,12 @@ void CheckWinnable(const LevelFile& file, const Landmarks& marks, Mistakes& foun
 
 } // namespace
 
-void CheckLevel(const SceneObject& level, const engine::AssetNode& root, Mistakes& found) {
+void CheckLevel(const engine::AssetSource& assets, const SceneObject& level,
+                const engine::AssetNode& root, Mistakes& found) {
     const LevelFile file(level, root);
     const Landmarks marks = FindLandmarks(file, found);
     const std::vector<Span> road = RoadOf(file);
-    CheckRoad(file, marks, road, found);
+    CheckRoad(assets, file, marks, road, found);
     CheckTeeth(file, marks, road, found);
     CheckObstacles(file, marks, road, found);
     CheckWinnable(file, marks, found);

@@ -5,6 +5,7 @@
 
 namespace engine {
 class AssetNode;
+class AssetSource;
 class SceneObject;
 } // namespace engine
 
@@ -29,7 +30,9 @@ constexpr float SafeBeforeFinish = 20;
 constexpr float PadFlight = 16;
 
 /// Checks the rules of docs/content.md on the tree of a level, outside the scene, whose file `root`
-/// is. Adds a mistake for each object that breaks one.
-void CheckLevel(const engine::SceneObject& level, const engine::AssetNode& root, Mistakes& found);
+/// is; a mistake within a template that it places is named in the template's file, read from
+/// `assets`. Adds a mistake for each object that breaks one.
+void CheckLevel(const engine::AssetSource& assets, const engine::SceneObject& level,
+                const engine::AssetNode& root, Mistakes& found);
 
 } // namespace content

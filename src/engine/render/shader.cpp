@@ -1,7 +1,10 @@
 #include "engine/render/shader.h"
 
+#include <exception>
 #include <set>
 #include <sstream>
+
+#include <fmt/core.h>
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/fields.h"
@@ -19,14 +22,23 @@ void Shader::Describe(TypeBuilder<Shader>& type) {
 
 void Shader::Load(const AssetFile& file) {
     std::istringstream lines(file.bytes);
+    int number = 0;
     for (std::string line; std::getline(lines, line);) {
+        ++number;
         std::istringstream words(line);
         std::string directive;
         std::string argument;
         words >> directive >> argument;
         if (directive == "#include") {
             std::erase(argument, '"');
-            _source += LoadAsset<Shader>(argument)->Source();
+            try {
+                _source += LoadAsset<Shader>(argument)->Source();
+            } catch (const AssetError& error) {
+                // Named at the line that includes it, as a material names its shader; the
+                // included file's own error stays within.
+                std::throw_with_nested(AssetError(
+                    fmt::format("{}:{}: #include: {}", file.name, number, error.what())));
+            }
         } else if (directive == "#pragma" && argument == "tag") {
             std::string name;
             words >> name;
