@@ -254,8 +254,9 @@ TEST_F(QualityTest, ThePhotoRigPhotographsThroughOneWholeCopyOfItsCamera) {
 
     const SceneObject& copy = At("Set/Rig/Eye(Clone)");
     EXPECT_EQ(copy.GetTransform().LocalPosition(), Vec3(0, 5, -3));
-    EXPECT_EQ(copy.GetComponent<CameraDepthTextureMode>()->depthTextureMode,
-              DepthTextureMode::Normals);
+    const auto* mode = copy.GetComponent<CameraDepthTextureMode>();
+    ASSERT_TRUE(mode && copy.Find("Lens") && copy.Find("Cap"));
+    EXPECT_EQ(mode->depthTextureMode, DepthTextureMode::Normals);
     EXPECT_TRUE(copy.Find("Lens")->IsActiveSelf());
     EXPECT_FALSE(copy.Find("Cap")->IsActiveSelf());
     const Camera& camera = *copy.GetComponent<Camera>();

@@ -36,7 +36,7 @@ SceneObject& ObjectCopier::Copy(const SceneObject& original, Transform* parent) 
     if (!original._inScene) {
         throw std::logic_error("\"" + original.Name() + "\" is not part of the scene");
     }
-    // The whole subtree is listed first, so that a copy placed inside it is not copied as well.
+    // The copy joins the scene, and perhaps the original's subtree, only once it is whole.
     const std::vector<SceneObject*> originals = original.SelfAndDescendants(Include::Inactive);
     for (const SceneObject* each : originals) {
         CopyObject(*each);

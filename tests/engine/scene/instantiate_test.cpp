@@ -66,7 +66,7 @@ protected:
 
     /// A root with a second component, a child with a grandchild and an inactive child.
     SceneObject& PlaceEye() {
-        return Place(R"({"name": "Eye", "layer": 4, "position": [1, 2, 3], "rotation": [0, 90, 0],
+        return Place(R"({"name": "Eye", "layer": 4, "position": [1, 2, 3], "rotation": [10, 35, 70],
             "scale": 2,
             "Probe": {"size": 1, "object": "lens", "peer": "grip", "points": ["lens", "."],
                       "rung": [{"target": "grip", "method": "Ring"}]},
@@ -177,6 +177,15 @@ TEST_F(InstantiateTest, ARectangleKeepsItsAnchorsInItsNewParent) {
     EXPECT_EQ(copy.AnchorMax(), Vec2(1, 0));
     EXPECT_EQ(copy.Size(), Vec2(780, 30));
     EXPECT_EQ(copy.LocalPosition(), Vec3(0, -290, 0));
+
+    // Numbers that do not survive a detour through the offsets.
+    const RectTransform& tag = *Place(R"({"rect": {"pivot": [0.3, 0.7], "position": [0.1, 10.3],
+        "size": [-20.7, 30.1]}})",
+                                      &panel.GetTransform())
+                                    .GetRectTransform();
+    const RectTransform& tagCopy = *Instantiate(tag.GetSceneObject()).GetRectTransform();
+    EXPECT_EQ(tagCopy.AnchoredPosition(), tag.AnchoredPosition());
+    EXPECT_EQ(tagCopy.SizeDelta(), tag.SizeDelta());
 }
 
 TEST_F(InstantiateTest, ACopyOfARendererWithMaterialsOfItsOwnGetsItsOwnCopies) {
