@@ -30,6 +30,10 @@ public:
         return *this;
     }
 
+    ChangedAssets& Copy(const std::string& fileName, const std::string& copyName) {
+        return Add(copyName, _assets->Read(fileName).value());
+    }
+
     content::Mistakes Check() const { return content::CheckContent(_assets); }
 
 private:
@@ -81,6 +85,32 @@ TEST(ContentCheckTest, PassesALevelAddedAsTheGuideSays) {
                     .Change("Configs/LevelsConfig.json", R"("levels": 20)", R"("levels": 21)")
                     .Check(),
                 IsEmpty());
+}
+
+TEST(ContentCheckTest, PassesASkinAndAColourSchemeAddedAsTheGuideSays) {
+    ChangedAssets assets;
+    // A skin, on a page of its own since the others are full.
+    assets.Copy("Sprites/Skins/Classic.svg", "Sprites/Skins/Licorice.svg")
+        .Add("Configs/CollectionPage3.json", R"({
+          "type": "CollectionConfig",
+          "skinPrices": [900],
+          "skinItemConfigs": [{ "preview": "Sprites/Skins/Licorice", "weight": 1 }]
+        })")
+        .Change("Scenes/GameProd.json", R"("Configs/CollectionPage2"])",
+                R"("Configs/CollectionPage2", "Configs/CollectionPage3"])");
+    // A scheme, copied with its folder, its paths moved to the new folder.
+    for (const std::string material : {"Road", "RoadStripe", "Kerb", "Sky"}) {
+        assets.Copy("Materials/Mint/" + material + ".json",
+                    "Materials/Licorice/" + material + ".json");
+    }
+    assets.Copy("Configs/ColorSchemes/Mint.json", "Configs/ColorSchemes/Licorice.json");
+    for (int path = 0; path < 4; ++path) {
+        assets.Change("Configs/ColorSchemes/Licorice.json", "Materials/Mint/",
+                      "Materials/Licorice/");
+    }
+    assets.Change("Configs/ColorSchemesConfig.json", R"("Configs/ColorSchemes/Twilight")",
+                  R"("Configs/ColorSchemes/Twilight", "Configs/ColorSchemes/Licorice")");
+    EXPECT_THAT(assets.Check(), IsEmpty());
 }
 
 /// One mistake, one line: not one more for each file that uses the file at fault.
