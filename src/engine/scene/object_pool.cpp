@@ -65,6 +65,14 @@ void ObjectPool::OnCreated() {
     }
 }
 
+void ObjectPool::CopyStateFrom(const Component& /*original*/) {
+    // The stocks came along whole, with the original's own copies in them.
+    for (Stock& stock : _stocks) {
+        stock.free.clear();
+        stock.out.clear();
+    }
+}
+
 Transform& ObjectPool::Spawn(const std::shared_ptr<Template>& original) {
     SceneObject& copy = Take(original);
     copy.SetActive(true);

@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/object_pool.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -214,6 +215,23 @@ TEST_F(InstantiateTest, ACopyOfACameraOrCanvasTakesTheSettingsThatCodeGaveIt) {
     // A camera that draws into a texture, such as one of normals, does so in its copy too.
     EXPECT_EQ(copied.targetTexture, camera.targetTexture);
     EXPECT_EQ(copy.GetComponent<Canvas>()->ExtraShaderChannels(), 7);
+}
+
+TEST_F(InstantiateTest, ACopyOfAPoolHandsOutOnlyCopiesOfItsOwn) {
+    AddAsset("Puff", R"({"name": "Puff"})");
+    SceneObject& original = Place(R"({"name": "Pool", "ObjectPool": {"poolName": "Puffs",
+        "templates": [{"template": "Puff", "preload": 1}]}})");
+    ObjectPool& pool = *original.GetComponent<ObjectPool>();
+    pool.Despawn(*pool.Spawn("Puff"));
+
+    const SceneObject& copy = Instantiate(original);
+    ObjectPool& copied = *copy.GetComponent<ObjectPool>();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(copied.Spawn("Puff")->IsWithin(copy.GetTransform()));
+    }
+    EXPECT_FALSE(original.Find("Puff")->IsActiveSelf());
+    copied.Despawn(*pool.Spawn("Puff"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("is not out of the pool")));
 }
 
 TEST_F(InstantiateTest, OnlyObjectsOfTheSceneAreCopied) {
