@@ -4,7 +4,7 @@
 #include "engine/render/quality_levels.h"
 
 void QualityDependent::Describe(engine::TypeBuilder<QualityDependent>& type) {
-    type.Field("minQualityIndex", &QualityDependent::_minQualityIndex)
+    type.Field("minQualityIndex", &QualityDependent::_minQualityIndex, engine::AtLeast(0))
         .Field("heavyScript", &QualityDependent::_heavyScript)
         .Field("heavyObjects", &QualityDependent::_heavyObjects);
 }

@@ -13,7 +13,7 @@
 
 void RenderToTexture::Describe(engine::TypeBuilder<RenderToTexture>& type) {
     type.Field("targetCamera", &RenderToTexture::_targetCamera)
-        .Field("textureSize", &RenderToTexture::_textureSize)
+        .Field("textureSize", &RenderToTexture::_textureSize, engine::AtLeast(1))
         .Field("filePath", &RenderToTexture::_filePath)
         .Field("fileName", &RenderToTexture::_fileName)
         .Field("collection", &RenderToTexture::_collection)

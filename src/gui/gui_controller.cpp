@@ -36,18 +36,12 @@ void GuiController::Describe(engine::TypeBuilder<GuiController>& type) {
     type.Field("animationType", &GuiController::_animationType)
         .Field("gentleAnimation", &GuiController::_gentleAnimation)
         .Field("popupTweener", &GuiController::_popupTweener)
-        .Field("crossFadeSpeed", &GuiController::_crossFadeSpeed)
-        .Field("openSpeed", &GuiController::_openSpeed)
-        .Field("closeSpeed", &GuiController::_closeSpeed)
+        // An element whose speed is not positive never finishes opening.
+        .Field("crossFadeSpeed", &GuiController::_crossFadeSpeed, engine::Above(0))
+        .Field("openSpeed", &GuiController::_openSpeed, engine::Above(0))
+        .Field("closeSpeed", &GuiController::_closeSpeed, engine::Above(0))
         .Field("forceNoAutoSorting", &GuiController::_forceNoAutoSorting)
         .Field("IsModal", &GuiController::IsModal);
-}
-
-void GuiController::Validate() {
-    if (std::min({_crossFadeSpeed, _openSpeed, _closeSpeed}) <= 0) {
-        throw std::invalid_argument(
-            "an element whose speed is not positive never finishes opening");
-    }
 }
 
 void GuiController::OnEnabled() {

@@ -71,7 +71,6 @@ protected:
     /// From the end of the open animation until the element is disposed.
     bool IsDialogOpened() const { return _isDialogOpened; }
 
-    void Validate() override;
     void OnEnabled() override;
     void OnFirstFrame() override;
     void OnDisabled() override { ClearBindings(); }

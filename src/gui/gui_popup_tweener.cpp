@@ -14,9 +14,9 @@ bool IsShown(const engine::Ref<engine::Transform>& part) {
 } // namespace
 
 void GuiPopupTweener::Describe(engine::TypeBuilder<GuiPopupTweener>& type) {
-    type.Field("animationTime", &GuiPopupTweener::animationTime)
-        .Field("delayBetweenElements", &GuiPopupTweener::delayBetweenElements)
-        .Field("startScale", &GuiPopupTweener::startScale)
+    type.Field("animationTime", &GuiPopupTweener::animationTime, engine::AtLeast(0))
+        .Field("delayBetweenElements", &GuiPopupTweener::delayBetweenElements, engine::AtLeast(0))
+        .Field("startScale", &GuiPopupTweener::startScale, engine::AtLeast(0))
         .Field("elements", &GuiPopupTweener::elements)
         .Field("animationCurve", &GuiPopupTweener::animationCurve);
 }

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include <fmt/core.h>
+
+#include "app/configs/collection_config.h"
 #include "app/managers/m_collection.h"
 #include "app/managers/m_data.h"
 #include "engine/assets/fields.h"
 #include "engine/async/waits.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/page_scroller.h"
 #include "engine/ui/text.h"
 #include "framework/extensions/list_extension.h"
@@ -44,6 +48,16 @@ void CollectionScreen::Validate() {
     }
     if (itemTemplate->Prototype().GetComponent<UICollectionItem>() == nullptr) {
         throw engine::FieldError("itemTemplate", "needs a UICollectionItem at its root");
+    }
+    // A page's skins beyond its cells would be laid out past its edge.
+    const auto* grid = pageTemplate->Prototype().GetComponent<engine::GridLayout>();
+    const int cells = grid != nullptr ? grid->Capacity() : 0;
+    if (cells < Configs::CollectionConfig::MostSkins) {
+        throw engine::FieldError(
+            "pageTemplate",
+            fmt::format("has room for {} cells, and a page may hold {} skins: it needs a grid at "
+                        "its root that fits them",
+                        cells, Configs::CollectionConfig::MostSkins));
     }
 }
 

@@ -27,7 +27,7 @@ void SpecialButton::Describe(engine::TypeBuilder<SpecialButton>& type) {
         .Field("LockOnBatch", &SpecialButton::LockOnBatch)
         .Field("DesaturateTextOnLock", &SpecialButton::DesaturateTextOnLock)
         .Field("HandlesLongPress", &SpecialButton::HandlesLongPress)
-        .Field("LongPressTimeout", &SpecialButton::LongPressTimeout)
+        .Field("LongPressTimeout", &SpecialButton::LongPressTimeout, engine::Above(0))
         .Field("onLongPress", &SpecialButton::onLongPress)
         .Field("ClickSound", &SpecialButton::ClickSound)
         .Field("VibroType", &SpecialButton::VibroType)

@@ -21,9 +21,10 @@ using testing::IsEmpty;
 class JoystickTest : public GameTest {
 protected:
     /// Plays a round with a radius of 150 and these further members of MInput, on a portrait screen
-    /// of 9 by 16 that is that many pixels wide.
+    /// of 9 by 16 that is that many pixels wide. The runner crawls, so that it meets nothing
+    /// however long a test steers.
     void PlayWith(const std::string& members, int width = 1080) {
-        SetCoreConfig(R"("speed": 0, "showRestartOnGameScreen": true)");
+        SetCoreConfig(R"("speed": 0.001, "showRestartOnGameScreen": true)");
         OverrideScene(R"("MInput": {"MInput": {"maxMagnitude": 150, )" + members + "}}");
         Boot();
         engine::Screen::SetMetrics({.width = width, .height = width * 16 / 9});

@@ -415,8 +415,8 @@ TEST_F(PurchaseTest, TakesMoneyOnlyForASkin) {
     AddAsset("Configs/CollectionPage1",
              R"({"type": "CollectionConfig", "skinPrices": [100, 200, 500],
         "skinItemConfigs": [{"preview": "Sprites/Skins/Classic", "weight": 1},
-                            {"preview": "Sprites/Skins/Classic", "weight": 0},
-                            {"preview": "Sprites/Skins/Classic", "weight": 3}]})");
+                            {"preview": "Sprites/Skins/Cool", "weight": 0},
+                            {"preview": "Sprites/Skins/Party", "weight": 3}]})");
     Boot();
     MCollection& collection = Get<MCollection>();
     std::vector<int> bought;
@@ -440,8 +440,8 @@ TEST_F(PurchaseTest, APageWhoseWeightsNoDrawCanReachIsRefusedAtLoad) {
     // Were it loaded, every purchase on it would fail.
     AddAsset("Configs/CollectionPage1", R"({"type": "CollectionConfig", "skinPrices": [100],
         "skinItemConfigs": [{"preview": "Sprites/Skins/Classic", "weight": 1},
-                            {"preview": "Sprites/Skins/Classic", "weight": 2147483647},
-                            {"preview": "Sprites/Skins/Classic", "weight": 1}]})");
+                            {"preview": "Sprites/Skins/Cool", "weight": 2147483647},
+                            {"preview": "Sprites/Skins/Party", "weight": 1}]})");
     EXPECT_THAT([this] { Boot(); },
                 testing::ThrowsMessage<std::exception>(HasSubstr(
                     "holds weights that add up to 2147483649, beyond the 2147483647 that a draw "
@@ -459,8 +459,8 @@ TEST_F(PurchaseTest, OpensTheCollectionOnTheFirstAffordablePage) {
     // The first skin is unlocked from the start, and the others cannot be drawn.
     AddAsset("Configs/CollectionPage1", R"({"type": "CollectionConfig", "skinPrices": [100],
         "skinItemConfigs": [{"preview": "Sprites/Skins/Classic", "weight": 1},
-                            {"preview": "Sprites/Skins/Classic", "weight": 0},
-                            {"preview": "Sprites/Skins/Classic", "weight": 0}]})");
+                            {"preview": "Sprites/Skins/Cool", "weight": 0},
+                            {"preview": "Sprites/Skins/Party", "weight": 0}]})");
     OverrideScene(R"("MConfig": {"MConfig": {"collectionPages": ["Configs/CollectionPage1"]}})");
     SetSaved("Money", 1000);
     Boot();

@@ -109,7 +109,25 @@ TEST_F(ConfigTest, RefusesWhatTheGameCouldNotUseAndNamesTheField) {
         {R"("LevelsConfig", "levels": 0)", "Broken.json:1: levels: must be at least 1"},
         {R"("LevelsConfig", "levels": 9, "interval": [5, 4],
             "whenAllLevelsCompletedChoose": "LoopInterval")",
-         "Broken.json:1: interval: ends before it begins"},
+         "Broken.json:1: interval[1]: ends at 4 before it begins, at 5"},
+        {R"("LevelsConfig", "levels": 5, "interval": [-2, 4],
+            "whenAllLevelsCompletedChoose": "RandomFromInterval")",
+         "Broken.json:1: interval[0]: must lie from 0 to 4, the last of the 5 levels counted from "
+         "0, not -2"},
+        {R"("LevelsConfig", "levels": 5, "whenAllLevelsCompletedChoose": "LoopInterval",
+            "interval": [0,
+                         5])",
+         "Broken.json:3: interval[1]: must lie from 0 to 4"},
+        {R"("ColorSchemeConfig", "fogSettings": {"FogStart": 50,
+            "FogEnd": 20})",
+         "Broken.json:2: fogSettings.FogEnd: ends at 20 before FogStart begins, at 50"},
+        {R"("DynamicDifficultyConfig", "minMaxDifficulties": [2, 1])",
+         "Broken.json:1: minMaxDifficulties[1]: ends at 1 before it begins, at 2"},
+        {R"("DynamicDifficultyConfig", "winsInARowToIncreaseDifficulty": 0)",
+         "Broken.json:1: winsInARowToIncreaseDifficulty: must be at least 1, not 0"},
+        {R"("CoreConfig", "levelRewards": [10], "anotherFX": "Effects/Bite",
+            "alphaMat": "Materials/ToothDead", "leftBorder": 1, "rightBorder": -1)",
+         "Broken.json:2: rightBorder: ends at -1 before leftBorder begins, at 1"},
         {R"("CollectionConfig", "skinItemConfigs": [{"preview": "Sprites/Skins/Classic"}])",
          R"(Broken.json:1: field "skinPrices" needs)"},
         {R"("CollectionConfig", "skinPrices": [1],
@@ -131,22 +149,11 @@ TEST_F(ConfigTest, RefusesWhatTheGameCouldNotUseAndNamesTheField) {
     }
 }
 
-TEST_F(ConfigTest, BringsValuesIntoTheirRanges) {
-    AddAsset("Levels", R"({"type": "LevelsConfig", "levels": 5, "interval": [-2, 9]})");
-    const auto levels = engine::LoadAsset<Configs::LevelsConfig>("Levels");
-    EXPECT_EQ(levels->interval.x, 0);
-    EXPECT_EQ(levels->interval.y, 4);
-
-    AddAsset("Scheme", R"({"type": "ColorSchemeConfig",
-                           "fogSettings": {"FogStart": 50, "FogEnd": 20}})");
-    EXPECT_FLOAT_EQ(engine::LoadAsset<Configs::ColorSchemeConfig>("Scheme")->FogSettings().FogEnd,
-                    50.01f);
-
+TEST_F(ConfigTest, MakesTheDifficultiesWholeNumbers) {
     AddAsset("Difficulty", R"({"type": "DynamicDifficultyConfig",
-        "minMaxDifficulties": [-1.7, 2.9], "winsInARowToIncreaseDifficulty": 0})");
+        "minMaxDifficulties": [-1.7, 2.9], "winsInARowToIncreaseDifficulty": 1})");
     const auto difficulty = engine::LoadAsset<Configs::DynamicDifficultyConfig>("Difficulty");
     EXPECT_EQ(difficulty->minMaxDifficulties, engine::Vec2(-1, 2));
-    EXPECT_EQ(difficulty->winsInARowToIncreaseDifficulty, 1);
 }
 
 } // namespace

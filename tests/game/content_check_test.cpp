@@ -229,7 +229,47 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
          "(MSound).MSound: MSound did not register: [MSound]: [SoundManager]: SoundConfig is not "
          "stated"},
         {"Configs/LevelsConfig.json", R"("levels": 20)", R"("levels": 21)",
-         "Levels/21.json: no such file, and Configs/LevelsConfig.json counts 21 levels"},
+         "Configs/LevelsConfig.json:3: levels: counts 21 levels, and there is no Levels/21.json"},
+        {"Configs/CoreConfig.json", R"("speed": 7)", R"("speed": 0)",
+         "Configs/CoreConfig.json:10: speed: must be above zero, not 0"},
+        {"Configs/CoreConfig.json", R"("speed": 7)", R"("speed": 40)",
+         "Configs/CoreConfig.json:10: speed: must be below 40, or a frame of 0.1 seconds runs past "
+         "the line of Finish/Finish, which is 4 deep"},
+        {"Configs/CoreConfig.json", R"("attackInterval": 0.6)", R"("attackInterval": 0)",
+         "Configs/CoreConfig.json:13: attackInterval: must be above zero, not 0"},
+        {"Scenes/GameProd.json", R"("fogEnd": 95)", R"("fogEnd": 30)",
+         "Scenes/GameProd.json:8: children[1] (environment).SceneEnvironment.fogEnd: ends at 30 "
+         "before fogStart begins, at 45"},
+        {"Configs/CollectionPage1.json", "150, 200", "150, -200",
+         "Configs/CollectionPage1.json:3: skinPrices[3]: must be at least zero, not -200"},
+        {"Configs/CollectionPage1.json", R"("Sprites/Skins/Cool")", R"("Sprites/Skins/Classic")",
+         "Configs/CollectionPage1.json:6: skinItemConfigs[1]: shows Sprites/Skins/Classic again, "
+         "which entry 0 shows already"},
+        {"Configs/CollectionPage1.json", R"({ "preview": "Sprites/Skins/Viking", "weight": 1 })",
+         R"({ "preview": "Sprites/Skins/Viking", "weight": 1 },
+            { "preview": "Sprites/Skins/Astronaut", "weight": 1 })",
+         "Configs/CollectionPage1.json:14: skinItemConfigs[9]: holds 10 skins; a page has cells "
+         "for 9"},
+        {"Gui/Collection/Page.json", "[1000, 960]", "[1000, 600]",
+         "Gui/CollectionScreen.json:6: CollectionScreen.pageTemplate: has room for 6 cells, and a "
+         "page may hold 9 skins"},
+        {"Configs/ColorSchemes/Mint.json", R"("LightColor": "#fffbe2")",
+         R"("LightColor": [255, 251, 226])",
+         "Configs/ColorSchemes/Mint.json:4: lightSettings.LightColor[0]: must be from 0 to 1, not "
+         "255"},
+        {"Configs/ColorSchemes/Mint.json", R"("FogEnd": 95)", R"("FogEnd": 30)",
+         "Configs/ColorSchemes/Mint.json:11: fogSettings.FogEnd: ends at 30 before FogStart "
+         "begins, at 45"},
+        {"Materials/Mint/RoadStripe.json", R"("_Color")", R"("_Colr")",
+         R"(Materials/Mint/RoadStripe.json:4: colors._Colr: Shaders/Lit has no colour "_Colr"; its )"
+         "colours are _Color"},
+        {"Configs/LevelsConfig.json", "[7, 19]", "[7, 20]",
+         "Configs/LevelsConfig.json:5: interval[1]: must lie from 0 to 19, the last of the 20 "
+         "levels counted from 0, not 20"},
+        {"Configs/ColorSchemesConfig.json", R"("interval": 2)", R"("interval": 21)",
+         "(MColorSchemes).MColorSchemes: MColorSchemes did not register: "
+         "Configs/ColorSchemesConfig.json:4: interval: must be at most 20, the number of levels "
+         "that Configs/LevelsConfig counts"},
         {"Levels/17.json", R"("position": [0, 0, -10] })", R"("position": [0, 0, -10]] })",
          "Levels/17.json: parse error at line 9"},
         {"Configs/CollectionPage1.json", R"("weight": 3 })", R"("weight": 2147483647 })",
@@ -253,6 +293,7 @@ TEST(ContentCheckTest, ReportsEveryMistakeAtOnceAndEachOnce) {
                     "")
             .Change("Levels/1.json", "[0, 0, 120]", "[0, 0, 110]")
             .Change("Configs/LevelsConfig.json", R"("levels": 20)", R"("levels": 19)")
+            .Change("Configs/LevelsConfig.json", "[7, 19]", "[7, 18]")
             // Most levels place the pad.
             .Change("Obstacles/Pad.json", R"("scale": [1.2, 1, 1])", R"("scale": [1.2, -1, 1])")
             .Check();
@@ -261,7 +302,8 @@ TEST(ContentCheckTest, ReportsEveryMistakeAtOnceAndEachOnce) {
                       Contains(HasSubstr("Levels/4.json:17:")),
                       Contains(HasSubstr("Levels/3.json:10: children[1] (Road/Cupcakes)")),
                       Contains(HasSubstr("Levels/1.json:20: children[11] (finish)")),
-                      Contains(HasSubstr("Levels/20.json: never played")),
+                      Contains(HasSubstr("Configs/LevelsConfig.json:3: levels: counts 19 "
+                                         "levels, so Levels/20.json is never played")),
                       Contains(HasSubstr("Obstacles/Pad.json:4: children[0] (Body).scale"))));
     for (const std::string broken : {"Obstacles/Spinner.json", "Obstacles/Pad.json"}) {
         EXPECT_EQ(std::ranges::count_if(mistakes,

@@ -208,8 +208,8 @@ TEST_F(CollectionScreenTest, EachPageHasItsOwnPrice) {
 TEST_F(CollectionScreenTest, TheBuyButtonGoesWithTheLastSkinThatCanBeDrawn) {
     AddAsset("Configs/CollectionPage1", R"({"type": "CollectionConfig", "skinPrices": [100],
         "skinItemConfigs": [{"preview": "Sprites/Skins/Classic", "weight": 1},
-                            {"preview": "Sprites/Skins/Classic", "weight": 1},
-                            {"preview": "Sprites/Skins/Classic", "weight": 0}]})");
+                            {"preview": "Sprites/Skins/Cool", "weight": 1},
+                            {"preview": "Sprites/Skins/Party", "weight": 0}]})");
     const CollectionScreen& screen = BootAndOpen(1000);
     EXPECT_TRUE(screen.buyButton->IsActiveAndEnabled());
     Tap(*screen.buyButton);

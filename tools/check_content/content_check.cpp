@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <ranges>
@@ -11,6 +12,7 @@
 
 #include "app/app_consts.h"
 #include "app/app_core.h"
+#include "app/configs/core_config.h"
 #include "app/configs/levels_config.h"
 #include "app/managers/m_config.h"
 #include "app/managers/m_data.h"
@@ -22,6 +24,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
+#include "engine/physics/collider.h"
 #include "engine/reactive/event.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -29,9 +32,11 @@
 #include "engine/render/shader.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "framework/managers_container.h"
 #include "game/game.h"
 #include "game/register_types.h"
+#include "gameplay/components/c_finish.h"
 
 namespace content {
 namespace {
@@ -39,7 +44,9 @@ namespace {
 using Pennick::Brindle::AppManagers::MConfig;
 using Pennick::Brindle::AppManagers::MData;
 using Pennick::Brindle::AppManagers::MWorld;
+using Pennick::Brindle::Configs::CoreConfig;
 using Pennick::Brindle::Configs::LevelsConfig;
+using Pennick::Glimtrail::Components::CFinish;
 using Tarnwick::Common::ManagersCore::ManagerBase;
 using Tarnwick::Common::ManagersCore::ManagersContainer;
 
@@ -142,22 +149,61 @@ std::optional<int> LevelNumber(std::string_view file) {
                : std::nullopt;
 }
 
+/// The mistake in a field of a loaded asset, at the field's line.
+std::string Refusal(const engine::Asset& asset, const engine::FieldError& error) {
+    try {
+        engine::AssetLibrary::Current().Refuse(asset, error);
+    } catch (const engine::AssetError& refusal) {
+        return OneLine(refusal);
+    }
+}
+
 /// Every level that a configuration counts is there, and none that it does not.
 void CheckLevelCount(const LevelsConfig& config, const std::vector<std::string>& files,
                      Mistakes& found) {
-    const std::string configFile = config.Path() + std::string(JsonExtension);
     for (int number = 1; number <= config.levels; ++number) {
         const std::string file = fmt::format("{}{}{}", LevelFolder, number, JsonExtension);
         if (std::ranges::count(files, file) == 0) {
-            found.push_back(fmt::format("{}: no such file, and {} counts {} levels", file,
-                                        configFile, config.levels));
+            found.push_back(Refusal(
+                config, engine::FieldError("levels", fmt::format("counts {} levels, and there is "
+                                                                 "no {}",
+                                                                 config.levels, file))));
         }
     }
     for (const std::string& file : files) {
         if (const auto number = LevelNumber(file); number && *number > config.levels) {
-            found.push_back(fmt::format("{}: never played, since {} counts {} levels", file,
-                                        configFile, config.levels));
+            found.push_back(Refusal(
+                config, engine::FieldError("levels", fmt::format("counts {} levels, so {} is "
+                                                                 "never played",
+                                                                 config.levels, file))));
         }
+    }
+}
+
+/// How deep the finish's line is along the road: the least of its triggers.
+std::optional<float> FinishDepth(const engine::Template& finish) {
+    std::optional<float> depth;
+    for (const auto* trigger : finish.Prototype().GetComponentsInChildren<engine::BoxCollider>(
+             engine::Include::Inactive)) {
+        if (trigger->IsTrigger()) {
+            const float z = std::abs(trigger->Size().z * trigger->GetTransform().WorldScale().z);
+            depth = std::min(depth.value_or(z), z);
+        }
+    }
+    return depth;
+}
+
+/// The crowd meets the finish when a frame ends within its line, so the longest frame may not
+/// carry it across: the line is deeper than a frame's run at the crowd's speed.
+void CheckRunSpeed(const CoreConfig& core, const engine::Template& finish, Mistakes& found) {
+    const std::optional<float> depth = FinishDepth(finish);
+    if (depth && core.speed * engine::Time::LongestFrame >= *depth) {
+        found.push_back(Refusal(
+            core, engine::FieldError(
+                      "speed", fmt::format("must be below {}, or a frame of {} seconds runs past "
+                                           "the line of {}, which is {} deep",
+                                           *depth / engine::Time::LongestFrame,
+                                           engine::Time::LongestFrame, finish.Path(), *depth))));
     }
 }
 
@@ -194,6 +240,8 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
     ErrorLog log;
     game::RegisterTypes(runtime.Types());
     std::vector<std::shared_ptr<LevelsConfig>> configs;
+    std::vector<std::shared_ptr<CoreConfig>> cores;
+    std::vector<std::shared_ptr<engine::Template>> finishes;
     std::vector<const engine::Shader*> brokenShaders;
     // The files whose loading failed of themselves, and the lines that blame a file that they use.
     std::vector<std::string> brokenFiles;
@@ -221,6 +269,11 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
                 }
             } else if (auto config = std::dynamic_pointer_cast<LevelsConfig>(asset)) {
                 configs.push_back(std::move(config));
+            } else if (auto core = std::dynamic_pointer_cast<CoreConfig>(asset)) {
+                cores.push_back(std::move(core));
+            } else if (auto placed = std::dynamic_pointer_cast<engine::Template>(asset);
+                       placed && placed->Prototype().GetComponent<CFinish>() != nullptr) {
+                finishes.push_back(std::move(placed));
             }
         } catch (const std::exception& error) {
             const std::string atFault = FileAtFault(error, files, file);
@@ -247,6 +300,11 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
     }
     for (const auto& config : configs) {
         CheckLevelCount(*config, files, found);
+    }
+    for (const auto& core : cores) {
+        for (const auto& finish : finishes) {
+            CheckRunSpeed(*core, *finish, found);
+        }
     }
 }
 

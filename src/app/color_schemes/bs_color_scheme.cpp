@@ -59,6 +59,10 @@ void BSColorScheme::UpdateSchemeEntity(const CColorScheme& info, const ColorSche
 
 engine::Task<> BSColorScheme::OnSystemEnable() {
     _colorSchemes = co_await Managers::ResolveAsync<AppManagers::MColorSchemes>();
+    if (!_colorSchemes) {
+        // The manager that did not register has said why.
+        co_return;
+    }
     auto& current = _colorSchemes->CurrentScheme;
     if (IsActiveAndEnabled()) {
         current.Where([](const auto& scheme) { return scheme != nullptr; })
@@ -68,6 +72,9 @@ engine::Task<> BSColorScheme::OnSystemEnable() {
 }
 
 void BSColorScheme::OnInfoRegistered(CColorScheme& info) {
+    if (!_colorSchemes) {
+        return;
+    }
     if (const auto& scheme = _colorSchemes->CurrentScheme.Value()) {
         UpdateSchemeEntity(info, *scheme);
     }

@@ -1,6 +1,7 @@
 #include "app/configs/collection_config.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -13,23 +14,35 @@ namespace Pennick::Brindle::Configs {
 
 void SkinItemConfig::Describe(engine::TypeBuilder<SkinItemConfig>& type) {
     type.RequiredField("preview", &SkinItemConfig::preview)
-        .Field("weight", &SkinItemConfig::weight);
-}
-
-void SkinItemConfig::Validate() const {
-    if (weight < 0) {
-        throw engine::FieldError("weight", "must not be negative");
-    }
+        .Field("weight", &SkinItemConfig::weight, engine::AtLeast(0));
 }
 
 void CollectionConfig::Describe(engine::TypeBuilder<CollectionConfig>& type) {
     type.Field("skinItemConfigs", &CollectionConfig::skinItemConfigs)
-        .Field("skinPrices", &CollectionConfig::skinPrices);
+        // A price below zero would pay the player for a purchase.
+        .Field("skinPrices", &CollectionConfig::skinPrices, engine::AtLeast(0));
 }
 
 void CollectionConfig::Validate() {
     if (skinPrices.empty()) {
         throw engine::FieldError("skinPrices", "needs at least one price");
+    }
+    constexpr auto most = static_cast<std::size_t>(MostSkins);
+    if (skinItemConfigs.size() > most) {
+        throw engine::FieldError("skinItemConfigs",
+                                 fmt::format("holds {} skins; a page has cells for {}",
+                                             skinItemConfigs.size(), MostSkins))
+            .At(most);
+    }
+    for (std::size_t i = 0; i < skinItemConfigs.size(); ++i) {
+        const auto& preview = skinItemConfigs[i].preview;
+        const auto first = std::ranges::find(skinItemConfigs, preview, &SkinItemConfig::preview);
+        if (first != skinItemConfigs.begin() + static_cast<std::ptrdiff_t>(i)) {
+            throw engine::FieldError("skinItemConfigs",
+                                     fmt::format("shows {} again, which entry {} shows already",
+                                                 preview->Path(), first - skinItemConfigs.begin()))
+                .At(i);
+        }
     }
     if (std::ranges::none_of(skinItemConfigs, [](const auto& skin) { return skin.weight > 0; })) {
         throw engine::FieldError("skinItemConfigs", "needs a skin with a positive weight");

@@ -13,7 +13,6 @@ namespace Pennick::Brindle::Configs {
 
 struct SkinItemConfig {
     static void Describe(engine::TypeBuilder<SkinItemConfig>& type);
-    void Validate() const;
 
     std::shared_ptr<engine::Sprite> preview;
     /// The skin's share of the chance in a purchase; 0 is never drawn.
@@ -25,6 +24,9 @@ class CollectionConfig : public engine::Asset {
     ENGINE_TYPE(CollectionConfig, engine::Asset)
 
 public:
+    /// As many as the collection screen has cells on a page.
+    static constexpr int MostSkins = 9;
+
     static void Describe(engine::TypeBuilder<CollectionConfig>& type);
     void Validate() override;
 

@@ -18,11 +18,4 @@ void ColorSchemeConfig::Describe(engine::TypeBuilder<ColorSchemeConfig>& type) {
         .Field("rendererColorSchemes", &ColorSchemeConfig::_rendererColorSchemes);
 }
 
-void ColorSchemeConfig::Validate() {
-    constexpr float ThinnestFog = 0.01f;
-    if (_fogSettings.FogStart > _fogSettings.FogEnd) {
-        _fogSettings.FogEnd = _fogSettings.FogStart + ThinnestFog;
-    }
-}
-
 } // namespace Pennick::Brindle::Configs

@@ -14,8 +14,6 @@ class ColorSchemeConfig : public engine::Asset {
 
 public:
     static void Describe(engine::TypeBuilder<ColorSchemeConfig>& type);
-    /// Moves a fog's end that lies before its start to just behind it.
-    void Validate() override;
 
     bool UseDefaultLight() const { return _useDefaultLight; }
     const Configs::LightSettings& LightSettings() const { return _lightSettings; }

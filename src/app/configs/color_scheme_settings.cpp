@@ -8,28 +8,33 @@ namespace Pennick::Brindle::Configs {
 void LightSettings::Describe(engine::TypeBuilder<LightSettings>& type) {
     type.Field("LightColor", &LightSettings::LightColor)
         .Field("LightAngle", &LightSettings::LightAngle)
-        .Field("LightIntensity", &LightSettings::LightIntensity)
-        .Field("LightIndirectMultiplier", &LightSettings::LightIndirectMultiplier);
+        .Field("LightIntensity", &LightSettings::LightIntensity, engine::AtLeast(0))
+        .Field("LightIndirectMultiplier", &LightSettings::LightIndirectMultiplier,
+               engine::AtLeast(0));
 }
 
 void EnvironmentLightSettings::Describe(engine::TypeBuilder<EnvironmentLightSettings>& type) {
     type.Field("SkyBoxMaterial", &EnvironmentLightSettings::SkyBoxMaterial)
-        .Field("AmbientIntensity", &EnvironmentLightSettings::AmbientIntensity);
+        .Field("AmbientIntensity", &EnvironmentLightSettings::AmbientIntensity, engine::AtLeast(0));
 }
 
 void ShadowsSettings::Describe(engine::TypeBuilder<ShadowsSettings>& type) {
     type.Field("ShadowsType", &ShadowsSettings::ShadowsType)
         .Field("ShadowsColor", &ShadowsSettings::ShadowsColor)
-        .Field("ShadowsStrength", &ShadowsSettings::ShadowsStrength);
+        .Field("ShadowsStrength", &ShadowsSettings::ShadowsStrength, engine::Between(0, 1));
 }
 
 void FogSettings::Describe(engine::TypeBuilder<FogSettings>& type) {
     type.Field("Fog", &FogSettings::Fog)
         .Field("FogColor", &FogSettings::FogColor)
         .Field("FogMode", &FogSettings::FogMode)
-        .Field("FogDensity", &FogSettings::FogDensity)
-        .Field("FogStart", &FogSettings::FogStart)
+        .Field("FogDensity", &FogSettings::FogDensity, engine::AtLeast(0))
+        .Field("FogStart", &FogSettings::FogStart, engine::AtLeast(0))
         .Field("FogEnd", &FogSettings::FogEnd);
+}
+
+void FogSettings::Validate() const {
+    engine::RequireInOrder("FogStart", FogStart, "FogEnd", FogEnd);
 }
 
 void ImageColorScheme::Describe(engine::TypeBuilder<ImageColorScheme>& type) {

@@ -39,6 +39,8 @@ struct ShadowsSettings {
 
 struct FogSettings {
     static void Describe(engine::TypeBuilder<FogSettings>& type);
+    /// Refuses a fog that ends before it starts.
+    void Validate() const;
 
     bool Fog = false;
     engine::Color FogColor{0.5f, 0.5f, 0.5f, 1};

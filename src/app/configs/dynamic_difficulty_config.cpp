@@ -1,23 +1,21 @@
 #include "app/configs/dynamic_difficulty_config.h"
 
-#include <algorithm>
-
 #include "engine/assets/fields.h"
 
 namespace Pennick::Brindle::Configs {
 
 void DynamicDifficultyConfig::Describe(engine::TypeBuilder<DynamicDifficultyConfig>& type) {
     type.Field("minMaxDifficulties", &ThisType::minMaxDifficulties)
-        .Field("matchesCoundStartAfter", &ThisType::matchesCoundStartAfter)
-        .Field("winsInARowToIncreaseDifficulty", &ThisType::winsInARowToIncreaseDifficulty)
-        .Field("losesInARowToDecreaseDifficulty", &ThisType::losesInARowToDecreaseDifficulty);
+        .Field("matchesCoundStartAfter", &ThisType::matchesCoundStartAfter, engine::AtLeast(0))
+        .Field("winsInARowToIncreaseDifficulty", &ThisType::winsInARowToIncreaseDifficulty,
+               engine::AtLeast(1))
+        .Field("losesInARowToDecreaseDifficulty", &ThisType::losesInARowToDecreaseDifficulty,
+               engine::AtLeast(1));
 }
 
 void DynamicDifficultyConfig::Validate() {
     minMaxDifficulties = glm::trunc(minMaxDifficulties);
-    matchesCoundStartAfter = std::max(matchesCoundStartAfter, 0);
-    winsInARowToIncreaseDifficulty = std::max(winsInARowToIncreaseDifficulty, 1);
-    losesInARowToDecreaseDifficulty = std::max(losesInARowToDecreaseDifficulty, 1);
+    engine::RequireInOrder("minMaxDifficulties", minMaxDifficulties.x, minMaxDifficulties.y);
 }
 
 } // namespace Pennick::Brindle::Configs

@@ -5,7 +5,7 @@
 
 namespace Pennick::Brindle::Configs {
 
-/// The streaks at which the difficulty would change. Loading brings each value into its range.
+/// The streaks at which the difficulty would change. Loading makes the difficulties whole numbers.
 class DynamicDifficultyConfig : public engine::Asset {
     ENGINE_TYPE(DynamicDifficultyConfig, engine::Asset)
 

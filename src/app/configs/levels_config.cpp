@@ -1,6 +1,8 @@
 #include "app/configs/levels_config.h"
 
-#include <algorithm>
+#include <utility>
+
+#include <fmt/core.h>
 
 #include "engine/assets/fields.h"
 
@@ -10,18 +12,23 @@ void LevelsConfig::Describe(engine::TypeBuilder<LevelsConfig>& type) {
     type.Field("whenAllLevelsCompletedChoose", &LevelsConfig::whenAllLevelsCompletedChoose)
         .Field("interval", &LevelsConfig::interval)
         .Field("levelSpawnPosition", &LevelsConfig::levelSpawnPosition)
-        .Field("levels", &LevelsConfig::levels);
+        .Field("levels", &LevelsConfig::levels, engine::AtLeast(1));
 }
 
 void LevelsConfig::Validate() {
-    if (levels < 1) {
-        throw engine::FieldError("levels", "must be at least 1");
+    if (!UsesInterval()) {
+        return;
     }
-    interval.x = std::clamp(interval.x, 0, levels - 1);
-    interval.y = std::clamp(interval.y, 0, levels - 1);
-    if (UsesInterval() && interval.y < interval.x) {
-        throw engine::FieldError("interval", "ends before it begins");
+    // A level past the last would be a template that does not exist.
+    for (const auto& [end, index] : {std::pair(0, interval.x), std::pair(1, interval.y)}) {
+        if (index < 0 || index >= levels) {
+            throw engine::FieldError("interval", fmt::format("must lie from 0 to {}, the last of "
+                                                             "the {} levels counted from 0, not {}",
+                                                             levels - 1, levels, index))
+                .At(end);
+        }
     }
+    engine::RequireInOrder("interval", interval.x, interval.y);
 }
 
 bool LevelsConfig::UsesInterval() const {

@@ -20,7 +20,7 @@ public:
     bool UsesInterval() const;
 
     OnAllCompletedChoose whenAllLevelsCompletedChoose = OnAllCompletedChoose::RandomFromAll;
-    /// The first and the last template index, from 0. Loading limits both to the templates.
+    /// The first and the last template index, from 0, for the two rules that choose from it.
     Tarnwick::Common::Int2 interval;
     engine::Vec3 levelSpawnPosition;
     /// The templates are Levels/1 up to this number.

@@ -6,7 +6,8 @@
 namespace Pennick::Brindle::Configs {
 
 void AudioClipParameters::Describe(engine::TypeBuilder<AudioClipParameters>& type) {
-    type.Field("clip", &AudioClipParameters::clip).Field("volume", &AudioClipParameters::volume);
+    type.Field("clip", &AudioClipParameters::clip)
+        .Field("volume", &AudioClipParameters::volume, engine::Between(0, 1));
 }
 
 void SoundsConfig::Describe(engine::TypeBuilder<SoundsConfig>& type) {

@@ -7,7 +7,7 @@ namespace Pennick::Brindle::Configs {
 void UpgradesConfig::UpgradeItem::Describe(engine::TypeBuilder<UpgradeItem>& type) {
     type.Field("baseValue", &UpgradeItem::baseValue)
         .Field("upgradeStep", &UpgradeItem::upgradeStep)
-        .Field("upgradePrices", &UpgradeItem::upgradePrices);
+        .Field("upgradePrices", &UpgradeItem::upgradePrices, engine::AtLeast(0));
 }
 
 void UpgradesConfig::Describe(engine::TypeBuilder<UpgradesConfig>& type) {

@@ -7,8 +7,9 @@ namespace Pennick::Brindle::Configs {
 void VibrationParameters::Describe(engine::TypeBuilder<VibrationParameters>& type) {
     type.Field("hapticType", &VibrationParameters::hapticType)
         .Field("useCustom", &VibrationParameters::useCustom)
-        .Field("duration", &VibrationParameters::duration)
-        .Field("strength", &VibrationParameters::strength);
+        .Field("duration", &VibrationParameters::duration, engine::AtLeast(0))
+        .Field("strength", &VibrationParameters::strength,
+               engine::Between(0, engine::Device::StrongestAmplitude));
 }
 
 void VibrationsConfig::Describe(engine::TypeBuilder<VibrationsConfig>& type) {

@@ -1,8 +1,12 @@
 #include "app/managers/m_color_schemes.h"
 
+#include <fmt/core.h>
+
+#include "app/managers/m_config.h"
 #include "app/managers/m_data.h"
 #include "app/managers/m_game.h"
 #include "app/managers/m_world.h"
+#include "engine/assets/asset_library.h"
 #include "engine/assets/fields.h"
 #include "engine/math/random.h"
 
@@ -14,6 +18,8 @@ void MColorSchemes::Describe(engine::TypeBuilder<MColorSchemes>& type) {
 }
 
 engine::Task<> MColorSchemes::ManagerInitialization() {
+    const auto config = co_await Managers::ResolveAsync<MConfig>();
+    RefuseLongerThanTheLevels(*config->Levels());
     _data = co_await Managers::ResolveAsync<MData>();
     const auto game = co_await Managers::ResolveAsync<MGame>();
     const auto world = co_await Managers::ResolveAsync<MWorld>();
@@ -24,6 +30,19 @@ engine::Task<> MColorSchemes::ManagerInitialization() {
         .AddTo(LifetimeDisposables);
     game->OnGameplayEnded.Subscribe([this] { ++_completedLevelInterval; })
         .AddTo(LifetimeDisposables);
+}
+
+void MColorSchemes::RefuseLongerThanTheLevels(const Configs::LevelsConfig& levels) const {
+    // The first scheme would be the only one that the levels ever show.
+    if (_schemesConfig->changeLogic ==
+            Configs::ColorSchemeChangeLogic::ChangeWithLevelProgression &&
+        _schemesConfig->interval > levels.levels) {
+        engine::AssetLibrary::Current().Refuse(
+            *_schemesConfig,
+            engine::FieldError("interval", fmt::format("must be at most {}, the number of levels "
+                                                       "that {} counts",
+                                                       levels.levels, levels.Path())));
+    }
 }
 
 void MColorSchemes::RecordDefaults() {

@@ -4,6 +4,7 @@
 
 #include "app/configs/color_scheme_config.h"
 #include "app/configs/color_schemes_config.h"
+#include "app/configs/levels_config.h"
 #include "app/managers/app_manager.h"
 #include "engine/reactive/property.h"
 
@@ -35,6 +36,8 @@ public:
 
 private:
     engine::Task<> ManagerInitialization() override;
+    /// Refuses schemes that change with the level progression more slowly than the levels go.
+    void RefuseLongerThanTheLevels(const Configs::LevelsConfig& levels) const;
     void RecordDefaults();
     void ChooseScheme();
 

@@ -1,5 +1,7 @@
 #include "engine/assets/asset.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/asset_node.h"
 
 namespace engine {
@@ -22,6 +24,21 @@ FieldError& FieldError::At(std::string_view key) {
     }
     _text = "field \"" + path + "\" " + _problem;
     return *this;
+}
+
+void RequireInOrder(std::string_view startField, double start, std::string_view endField,
+                    double end) {
+    if (end < start) {
+        throw FieldError(endField,
+                         fmt::format("ends at {} before {} begins, at {}", end, startField, start));
+    }
+}
+
+void RequireInOrder(std::string_view field, double start, double end) {
+    if (end < start) {
+        throw FieldError(field, fmt::format("ends at {} before it begins, at {}", end, start))
+            .At(1);
+    }
 }
 
 void Asset::Load(const AssetFile& file) {

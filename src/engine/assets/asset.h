@@ -39,6 +39,12 @@ private:
     std::string _text;
 };
 
+/// Refuses a range whose end, in `endField`, lies before its start, in `startField`.
+void RequireInOrder(std::string_view startField, double start, std::string_view endField,
+                    double end);
+/// Refuses a range given as [start, end] in one field.
+void RequireInOrder(std::string_view field, double start, double end);
+
 struct AssetFile {
     /// Below the asset folder, with its extension.
     std::string name;

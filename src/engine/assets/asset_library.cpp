@@ -131,6 +131,14 @@ std::shared_ptr<Asset> AssetLibrary::Build(const Key& key, const AssetFile& file
     return _loaded[key] = asset;
 }
 
+void AssetLibrary::Refuse(const Asset& asset, const FieldError& error) const {
+    const std::string_view extension = ExtensionOf(asset.GetType());
+    if (const std::optional<AssetFile> file = TryRead(asset.Path(), extension)) {
+        RefuseWithin(*file, error);
+    }
+    throw AssetError(fmt::format("{}{}: {}", asset.Path(), extension, error.what()));
+}
+
 void AssetLibrary::ReleaseUnused() {
     // An asset that goes may have been the last holder of others.
     const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };

@@ -26,6 +26,10 @@ public:
     /// "type" is a Template. Null for a file of no registered kind.
     std::shared_ptr<Asset> LoadFile(const std::string& fileName);
 
+    /// Refuses a loaded asset for what `error` says of one of its fields, at that field's line: for
+    /// a rule that holds the asset against another, which its own loading cannot see.
+    [[noreturn]] void Refuse(const Asset& asset, const FieldError& error) const;
+
     /// Drops the assets that nobody else holds.
     void ReleaseUnused();
     int LoadedCount() const { return static_cast<int>(_loaded.size()); }

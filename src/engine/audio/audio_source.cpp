@@ -10,7 +10,7 @@ namespace engine {
 void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
     type.Field("clip", &AudioSource::_clip)
         .Field("looping", &AudioSource::_looping)
-        .Field("volume", &AudioSource::SetVolume, &AudioSource::Volume)
+        .Field("volume", &AudioSource::SetVolume, &AudioSource::Volume, Between(0, 1))
         .Field("muted", &AudioSource::SetMuted, &AudioSource::IsMuted);
 }
 

@@ -29,21 +29,9 @@ Bounds BoundsOfBody(const SceneObject& object) {
 
 void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
     type.Field("isKinematic", &RigidBody::SetIsKinematic, &RigidBody::IsKinematic)
-        .Field("mass", &RigidBody::_mass)
-        .Field("friction", &RigidBody::_friction)
-        .Field("bounciness", &RigidBody::_bounciness);
-}
-
-void RigidBody::Validate() {
-    if (_mass <= 0) {
-        throw FieldError("mass", "must be above zero");
-    }
-    if (_friction < 0) {
-        throw FieldError("friction", "must not be negative");
-    }
-    if (_bounciness < 0 || _bounciness > 1) {
-        throw FieldError("bounciness", "must be from 0 to 1");
-    }
+        .Field("mass", &RigidBody::_mass, Above(0))
+        .Field("friction", &RigidBody::_friction, AtLeast(0))
+        .Field("bounciness", &RigidBody::_bounciness, Between(0, 1));
 }
 
 void RigidBody::SetIsKinematic(bool isKinematic) {

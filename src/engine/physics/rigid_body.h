@@ -17,7 +17,6 @@ class RigidBody : public Component {
 
 public:
     static void Describe(TypeBuilder<RigidBody>& type);
-    void Validate() override;
 
     /// A kinematic body is moved by its transform alone, and costs nothing. The others are dynamic.
     bool IsKinematic() const { return _isKinematic; }

@@ -19,14 +19,18 @@ void Environment::RefreshLighting() {
 
 void SceneEnvironment::Describe(TypeBuilder<SceneEnvironment>& type) {
     type.Field("skybox", &Environment::skybox)
-        .Field("ambientIntensity", &Environment::ambientIntensity)
+        .Field("ambientIntensity", &Environment::ambientIntensity, AtLeast(0))
         .Field("shadowColor", &Environment::shadowColor)
         .Field("fog", &Environment::fog)
         .Field("fogColor", &Environment::fogColor)
         .Field("fogMode", &Environment::fogMode)
-        .Field("fogDensity", &Environment::fogDensity)
-        .Field("fogStart", &Environment::fogStart)
+        .Field("fogDensity", &Environment::fogDensity, AtLeast(0))
+        .Field("fogStart", &Environment::fogStart, AtLeast(0))
         .Field("fogEnd", &Environment::fogEnd);
+}
+
+void SceneEnvironment::Validate() {
+    RequireInOrder("fogStart", fogStart, "fogEnd", fogEnd);
 }
 
 void SceneEnvironment::OnAttached() {

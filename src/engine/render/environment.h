@@ -43,6 +43,8 @@ class SceneEnvironment final : public Component, public Environment {
 
 public:
     static void Describe(TypeBuilder<SceneEnvironment>& type);
+    /// Refuses a fog that ends before it starts.
+    void Validate() override;
 
 private:
     void OnAttached() override;

@@ -7,10 +7,10 @@ namespace engine {
 
 void Light::Describe(TypeBuilder<Light>& type) {
     type.Field("color", &Light::color)
-        .Field("intensity", &Light::intensity)
-        .Field("bounceIntensity", &Light::bounceIntensity)
+        .Field("intensity", &Light::intensity, AtLeast(0))
+        .Field("bounceIntensity", &Light::bounceIntensity, AtLeast(0))
         .Field("shadowMode", &Light::shadowMode)
-        .Field("shadowStrength", &Light::shadowStrength);
+        .Field("shadowStrength", &Light::shadowStrength, Between(0, 1));
 }
 
 void Light::OnEnabled() {

@@ -1,6 +1,11 @@
 #include "engine/render/material.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/assets/fields.h"
 #include "engine/render/shader.h"
@@ -12,7 +17,39 @@ void Material::Describe(TypeBuilder<Material>& type) {
         .Field("colors", &Material::_colors)
         .Field("floats", &Material::_floats)
         .Field("keywords", &Material::_keywords)
-        .Field("renderQueue", &Material::_renderQueue);
+        .Field("renderQueue", &Material::_renderQueue, AtLeast(-1));
+}
+
+namespace {
+
+/// The floats that steer the GPU, which every material has.
+constexpr std::array<std::string_view, 3> GpuFloats = {"_SrcBlend", "_DstBlend", "_ZWrite"};
+
+std::string Listed(const std::set<std::string, std::less<>>& names) {
+    return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
+}
+
+} // namespace
+
+void Material::Validate() {
+    for (const auto& [name, color] : _colors) {
+        if (!_shader->Colors().contains(name)) {
+            throw FieldError("colors",
+                             fmt::format("{} has no colour \"{}\"; its colours are {}",
+                                         _shader->Path(), name, Listed(_shader->Colors())))
+                .At(name);
+        }
+    }
+    for (const auto& [name, value] : _floats) {
+        if (!_shader->Floats().contains(name) && std::ranges::count(GpuFloats, name) == 0) {
+            throw FieldError("floats",
+                             fmt::format("{} has no float \"{}\"; its floats are {}, and every "
+                                         "material has {}",
+                                         _shader->Path(), name, Listed(_shader->Floats()),
+                                         fmt::join(GpuFloats, ", ")))
+                .At(name);
+        }
+    }
 }
 
 std::shared_ptr<Material> Material::Copy(std::string_view suffix) const {

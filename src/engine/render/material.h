@@ -27,6 +27,8 @@ public:
     static constexpr int FirstTransparentQueue = 2501;
 
     static void Describe(TypeBuilder<Material>& type);
+    /// Refuses a colour or a float that the shader does not have: it would never be drawn with.
+    void Validate() override;
 
     Material() = default;
     explicit Material(std::shared_ptr<Shader> shader) : _shader(std::move(shader)) {}

@@ -47,22 +47,22 @@ private:
 };
 
 void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
-    type.Field("count", &ParticleEmitter::_count)
-        .Field("lifetime", &ParticleEmitter::_lifetime)
+    type.Field("count", &ParticleEmitter::_count, Between(0, MostParticles))
+        .Field("lifetime", &ParticleEmitter::_lifetime, Above(0))
         .Field("speed", &ParticleEmitter::_speed)
-        .Field("size", &ParticleEmitter::_size)
-        .Field("spread", &ParticleEmitter::_spread)
-        .Field("radius", &ParticleEmitter::_radius)
+        .Field("size", &ParticleEmitter::_size, AtLeast(0))
+        .Field("spread", &ParticleEmitter::_spread, Between(0, 180))
+        .Field("radius", &ParticleEmitter::_radius, AtLeast(0))
         .Field("gravity", &ParticleEmitter::_gravity)
-        .Field("drag", &ParticleEmitter::_drag)
+        .Field("drag", &ParticleEmitter::_drag, AtLeast(0))
         .Field("spinDegreesPerSecond", &ParticleEmitter::_spinDegreesPerSecond)
         .Field("colors", &ParticleEmitter::_colors);
 }
 
 void ParticleEmitter::Validate() {
-    if (_count < 0 || _count > MostParticles) {
-        throw FieldError("count", "must be from 0 to " + std::to_string(MostParticles));
-    }
+    RequireInOrder("lifetime", _lifetime.x, _lifetime.y);
+    RequireInOrder("speed", _speed.x, _speed.y);
+    RequireInOrder("size", _size.x, _size.y);
 }
 
 void ParticleEmitter::OnEnabled() {

@@ -36,6 +36,7 @@ private:
         Color color;
     };
 
+    /// Refuses a range of lifetimes, speeds or sizes that ends before it begins.
     void Validate() override;
     void OnEnabled() override;
     void OnDisabled() override;

@@ -26,16 +26,9 @@ bool NamesALevel(int index, std::span<const QualityLevel> levels) {
 void QualityLevel::Describe(TypeBuilder<QualityLevel>& type) {
     type.RequiredField("name", &QualityLevel::name)
         .Field("shadows", &QualityLevel::shadows)
-        .Field("shadowResolution", &QualityLevel::shadowResolution)
-        .Field("shadowDistance", &QualityLevel::shadowDistance)
+        .Field("shadowResolution", &QualityLevel::shadowResolution, Between(1, LargestShadowMap))
+        .Field("shadowDistance", &QualityLevel::shadowDistance, Above(0))
         .Field("antiAliasing", &QualityLevel::antiAliasing);
-}
-
-void QualityLevel::Validate() const {
-    if (shadowResolution < 1 || shadowResolution > LargestShadowMap) {
-        throw FieldError("shadowResolution",
-                         "must be from 1 to " + std::to_string(LargestShadowMap));
-    }
 }
 
 void QualityLevelTable::Describe(TypeBuilder<QualityLevelTable>& type) {

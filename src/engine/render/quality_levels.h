@@ -12,7 +12,6 @@ namespace engine {
 /// What the picture may cost.
 struct QualityLevel {
     static void Describe(TypeBuilder<QualityLevel>& type);
-    void Validate() const;
 
     std::string name;
     /// The best that a light may have.

@@ -31,19 +31,29 @@ void Shader::Load(const AssetFile& file) {
         words >> directive >> argument;
         if (directive == "#include") {
             std::erase(argument, '"');
+            std::shared_ptr<Shader> included;
             try {
-                _source += LoadAsset<Shader>(argument)->Source();
+                included = LoadAsset<Shader>(argument);
             } catch (const AssetError& error) {
                 // Named at the line that includes it, as a material names its shader; the
                 // included file's own error stays within.
                 std::throw_with_nested(AssetError(
                     fmt::format("{}:{}: #include: {}", file.name, number, error.what())));
             }
+            _source += included->Source();
+            _floats.insert(included->_floats.begin(), included->_floats.end());
+            _colors.insert(included->_colors.begin(), included->_colors.end());
         } else if (directive == "#pragma" && argument == "tag") {
             std::string name;
             words >> name;
             words >> _tags[name];
         } else {
+            if (directive == "uniform" && (argument == "float" || argument == "vec4")) {
+                std::string name;
+                words >> name;
+                std::erase(name, ';');
+                (argument == "float" ? _floats : _colors).insert(name);
+            }
             _source += line + '\n';
         }
     }

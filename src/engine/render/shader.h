@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +25,17 @@ public:
     /// What `#pragma tag <name> <value>` says; empty when there is no such line.
     std::string_view Tag(std::string_view name) const;
 
+    /// The names of its `uniform float` and `uniform vec4` lines, which a material can set.
+    const std::set<std::string, std::less<>>& Floats() const { return _floats; }
+    const std::set<std::string, std::less<>>& Colors() const { return _colors; }
+
 private:
     void Load(const AssetFile& file) override;
 
     std::string _source;
     std::map<std::string, std::string, std::less<>> _tags;
+    std::set<std::string, std::less<>> _floats;
+    std::set<std::string, std::less<>> _colors;
 };
 
 /// Shader variants to compile ahead of their first use, given by materials that use them.

@@ -28,13 +28,8 @@ void ObjectPool::Describe(TypeBuilder<ObjectPool>& type) {
 }
 
 void ObjectPool::Stock::Describe(TypeBuilder<Stock>& type) {
-    type.RequiredField("template", &Stock::original).Field("preload", &Stock::preload);
-}
-
-void ObjectPool::Stock::Validate() const {
-    if (preload < 0 || preload > MaxPreload) {
-        throw FieldError("preload", fmt::format("must be from 0 to {}", MaxPreload));
-    }
+    type.RequiredField("template", &Stock::original)
+        .Field("preload", &Stock::preload, Between(0, MaxPreload));
 }
 
 ObjectPool* ObjectPool::Find(std::string_view poolName) {

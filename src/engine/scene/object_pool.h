@@ -42,7 +42,6 @@ private:
     /// The copies of one template.
     struct Stock {
         static void Describe(TypeBuilder<Stock>& type);
-        void Validate() const;
 
         std::shared_ptr<Template> original;
         /// How many copies are made when the pool is created.

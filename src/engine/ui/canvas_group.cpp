@@ -5,7 +5,7 @@
 namespace engine {
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
-    type.Field("alpha", &CanvasGroup::SetAlpha, &CanvasGroup::Alpha)
+    type.Field("alpha", &CanvasGroup::SetAlpha, &CanvasGroup::Alpha, Between(0, 1))
         .Field("interactable", &CanvasGroup::SetInteractable, &CanvasGroup::IsInteractable)
         .Field("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts, &CanvasGroup::BlocksRaycasts);
 }

@@ -8,9 +8,9 @@ namespace engine {
 
 void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
     type.Field("mode", &CanvasScaler::SetMode, &CanvasScaler::Mode)
-        .Field("scaleFactor", &CanvasScaler::SetScaleFactor, &CanvasScaler::ScaleFactor)
+        .Field("scaleFactor", &CanvasScaler::SetScaleFactor, &CanvasScaler::ScaleFactor, Above(0))
         .Field("referenceResolution", &CanvasScaler::SetReferenceResolution,
-               &CanvasScaler::ReferenceResolution);
+               &CanvasScaler::ReferenceResolution, Above(0));
 }
 
 void CanvasScaler::SetMode(CanvasScaleMode mode) {

@@ -13,10 +13,10 @@ namespace engine {
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
     type.Field("color", &Graphic::SetColor, &Graphic::GetColor)
-        .Field("alpha", &Graphic::SetAlpha, SetOnly)
+        .Field("alpha", &Graphic::SetAlpha, SetOnly, Between(0, 1))
         .Field("material", &Graphic::SetMaterial, &Graphic::GetMaterial)
         .Field("raycastTarget", &Graphic::SetRaycastTarget, &Graphic::IsRaycastTarget)
-        .Field("touchMargin", &Graphic::_touchMargin);
+        .Field("touchMargin", &Graphic::_touchMargin, AtLeast(0));
 }
 
 void Graphic::SetMaterial(std::shared_ptr<Material> material) {

@@ -33,10 +33,10 @@ Rect Slice(const Rect& rect, const Vec2& lowerBorder, const Vec2& upperBorder, i
 
 void Image::Describe(TypeBuilder<Image>& type) {
     type.Field("sprite", &Image::SetSprite, &Image::GetSprite)
-        .Field("fillAmount", &Image::SetFillAmount, &Image::FillAmount)
+        .Field("fillAmount", &Image::SetFillAmount, &Image::FillAmount, Between(0, 1))
         .Field("fillOrigin", &Image::SetFillOrigin, &Image::GetFillOrigin)
         .Field("preserveAspect", &Image::SetPreserveAspect, &Image::PreservesAspect)
-        .Field("borderScale", &Image::SetBorderScale, &Image::BorderScale);
+        .Field("borderScale", &Image::SetBorderScale, &Image::BorderScale, Above(0));
 }
 
 void Image::SetFillAmount(float amount) {

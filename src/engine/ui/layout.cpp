@@ -46,12 +46,12 @@ Stream<> Layout::Updates() {
 }
 
 void LayoutElement::Describe(TypeBuilder<LayoutElement>& type) {
-    type.Field("minWidth", &LayoutElement::minWidth)
-        .Field("minHeight", &LayoutElement::minHeight)
-        .Field("preferredWidth", &LayoutElement::preferredWidth)
-        .Field("preferredHeight", &LayoutElement::preferredHeight)
-        .Field("flexibleWidth", &LayoutElement::flexibleWidth)
-        .Field("flexibleHeight", &LayoutElement::flexibleHeight)
+    type.Field("minWidth", &LayoutElement::minWidth, AtLeast(0))
+        .Field("minHeight", &LayoutElement::minHeight, AtLeast(0))
+        .Field("preferredWidth", &LayoutElement::preferredWidth, AtLeast(0))
+        .Field("preferredHeight", &LayoutElement::preferredHeight, AtLeast(0))
+        .Field("flexibleWidth", &LayoutElement::flexibleWidth, AtLeast(0))
+        .Field("flexibleHeight", &LayoutElement::flexibleHeight, AtLeast(0))
         .Field("ignoreLayout", &LayoutElement::ignoreLayout);
 }
 

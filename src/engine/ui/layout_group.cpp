@@ -147,10 +147,11 @@ void ListLayout::ArrangeAcross(int axis) {
 }
 
 void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
-    type.Field("cellSize", &GridLayout::SetCellSize, &GridLayout::CellSize)
+    type.Field("cellSize", &GridLayout::SetCellSize, &GridLayout::CellSize, AtLeast(0))
         .Field("spacing", &GridLayout::SetSpacing, &GridLayout::Spacing)
         .Field("constraint", &GridLayout::SetConstraint, &GridLayout::Constraint)
-        .Field("constraintCount", &GridLayout::SetConstraintCount, &GridLayout::ConstraintCount)
+        .Field("constraintCount", &GridLayout::SetConstraintCount, &GridLayout::ConstraintCount,
+               AtLeast(1))
         .Field("vertical", &GridLayout::SetVertical, &GridLayout::IsVertical);
 }
 
@@ -202,6 +203,21 @@ glm::ivec2 GridLayout::Shape() const {
     shape[axis] = glm::min(limit, count);
     shape[1 - axis] = DivideRoundingUp(count, limit);
     return shape;
+}
+
+int GridLayout::Capacity() const {
+    constexpr float RoundingSlack = 0.01f;
+    int cells = 1;
+    for (const int axis : {0, 1}) {
+        const float stride = _cellSize[axis] + _spacing[axis];
+        const float room = InnerSize(axis) + _spacing[axis] + RoundingSlack;
+        int fits = stride > 0 ? static_cast<int>(room / stride) : 0;
+        if (_constraint != GridConstraint::Flexible && axis == LimitedAxis()) {
+            fits = glm::min(fits, _constraintCount);
+        }
+        cells *= glm::max(fits, 0);
+    }
+    return cells;
 }
 
 float GridLayout::Span(int axis, int cells) const {

@@ -120,6 +120,8 @@ public:
     void SetVertical(bool vertical) { Change(_vertical, vertical); }
 
     LayoutSize Measure(int axis) const override;
+    /// How many cells fit within the rect, no more to a line than the constraint allows.
+    int Capacity() const;
 
 private:
     void Arrange(int axis) override;

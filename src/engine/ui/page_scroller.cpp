@@ -28,7 +28,7 @@ void PageScroller::Describe(TypeBuilder<PageScroller>& type) {
     type.RequiredField("content", &PageScroller::_content)
         .Field("pagination", &PageScroller::_pagination)
         .Field("pageSpacing", &PageScroller::_pageSpacing)
-        .Field("snapSeconds", &PageScroller::_snapSeconds)
+        .Field("snapSeconds", &PageScroller::_snapSeconds, Above(0))
         .Field("scrollingEnabled", &PageScroller::_scrollingEnabled);
 }
 

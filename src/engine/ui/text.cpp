@@ -31,14 +31,15 @@ struct TextGraphic::Coat {
 
 void TextGraphic::Describe(TypeBuilder<TextGraphic>& type) {
     type.Field("text", &TextGraphic::SetText, &TextGraphic::GetText)
-        .Field("fontSize", &TextGraphic::SetFontSize, &TextGraphic::FontSize)
+        .Field("fontSize", &TextGraphic::SetFontSize, &TextGraphic::FontSize, Above(0))
         .Field("bold", &TextGraphic::SetBold, &TextGraphic::IsBold)
         .Field("alignment", &TextGraphic::SetAlignment, &TextGraphic::GetAlignment)
         .Field("wrap", &TextGraphic::SetWrap, &TextGraphic::Wraps)
         .Field("shrinkToFit", &TextGraphic::SetShrinkToFit, &TextGraphic::ShrinksToFit)
         .Field("lineSpacing", &TextGraphic::_lineSpacing)
         .Field("letterSpacing", &TextGraphic::_letterSpacing)
-        .Field("outlineWidth", &TextGraphic::SetOutlineWidth, &TextGraphic::OutlineWidth)
+        .Field("outlineWidth", &TextGraphic::SetOutlineWidth, &TextGraphic::OutlineWidth,
+               AtLeast(0))
         .Field("outlineColor", &TextGraphic::SetOutlineColor, &TextGraphic::OutlineColor)
         .Field("shadowOffset", &TextGraphic::SetShadowOffset, &TextGraphic::ShadowOffset)
         .Field("shadowColor", &TextGraphic::SetShadowColor, &TextGraphic::ShadowColor);

@@ -8,8 +8,8 @@ void AdsManager::Describe(engine::TypeBuilder<AdsManager>& type) {
     type.Field("iOSAppKey", &AdsManager::_iOSAppKey)
         .Field("androidAppKey", &AdsManager::_androidAppKey)
         .Field("bannerPosition", &AdsManager::_bannerPosition)
-        .Field("bannerSizeX", &AdsManager::_bannerSizeX)
-        .Field("bannerSizeY", &AdsManager::_bannerSizeY);
+        .Field("bannerSizeX", &AdsManager::_bannerSizeX, engine::AtLeast(0))
+        .Field("bannerSizeY", &AdsManager::_bannerSizeY, engine::AtLeast(0));
 }
 
 } // namespace Tarnwick::Common::Modules::Ads

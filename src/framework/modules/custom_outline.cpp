@@ -16,10 +16,10 @@ constexpr std::array<engine::Vec2, 8> Directions{
 } // namespace
 
 void CustomOutline::Describe(engine::TypeBuilder<CustomOutline>& type) {
-    type.Field("size", &CustomOutline::SetSize, &CustomOutline::Size)
+    type.Field("size", &CustomOutline::SetSize, &CustomOutline::Size, engine::AtLeast(0))
         .Field("glintEffect", &CustomOutline::_glintEffect)
         .Field("glintVertex", &CustomOutline::_glintVertex)
-        .Field("glintWidth", &CustomOutline::_glintWidth)
+        .Field("glintWidth", &CustomOutline::_glintWidth, engine::AtLeast(0))
         .Field("glintColor", &CustomOutline::_glintColor);
 }
 

@@ -5,9 +5,9 @@
 namespace Tarnwick::Common::Modules::UI {
 
 void LabelPopupFx::Describe(engine::TypeBuilder<LabelPopupFx>& type) {
-    type.Field("animationTime", &LabelPopupFx::animationTime)
-        .Field("showDuration", &LabelPopupFx::showDuration)
-        .Field("startScale", &LabelPopupFx::startScale);
+    type.Field("animationTime", &LabelPopupFx::animationTime, engine::AtLeast(0))
+        .Field("showDuration", &LabelPopupFx::showDuration, engine::AtLeast(0))
+        .Field("startScale", &LabelPopupFx::startScale, engine::AtLeast(0));
 }
 
 void LabelPopupFx::OnEnabled() {

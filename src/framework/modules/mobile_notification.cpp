@@ -5,9 +5,9 @@
 namespace Tarnwick::Common::Modules::Notifications {
 
 void MobileNotification::Describe(engine::TypeBuilder<MobileNotification>& type) {
-    type.Field("hours", &MobileNotification::hours)
+    type.Field("hours", &MobileNotification::hours, engine::AtLeast(0))
         .Field("isCyclic", &MobileNotification::isCyclic)
-        .Field("minutesDev", &MobileNotification::minutesDev)
+        .Field("minutesDev", &MobileNotification::minutesDev, engine::AtLeast(0))
         .Field("ANDROID_PREFS_KEY", &MobileNotification::ANDROID_PREFS_KEY)
         .Field("TITLE_TEXT", &MobileNotification::TITLE_TEXT)
         .Field("BODY_TEXT", &MobileNotification::BODY_TEXT)

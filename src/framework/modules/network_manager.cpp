@@ -9,8 +9,8 @@
 namespace Tarnwick::Common::Modules::Networking {
 
 void NetworkManager::Describe(engine::TypeBuilder<NetworkManager>& type) {
-    type.Field("timeout", &NetworkManager::_timeout)
-        .Field("autoCheckDelay", &NetworkManager::_autoCheckDelay)
+    type.Field("timeout", &NetworkManager::_timeout, engine::Above(0))
+        .Field("autoCheckDelay", &NetworkManager::_autoCheckDelay, engine::Above(0))
         .Field("stateAlwaysConnected", &NetworkManager::_stateAlwaysConnected)
         .Field("wwwForChinese", &NetworkManager::_wwwForChinese)
         .Field("endpoint", &NetworkManager::_endpoint)

@@ -11,10 +11,11 @@
 namespace Tarnwick::Common::Modules::OfflineBonus {
 
 void OfflineBonusConfig::Describe(engine::TypeBuilder<OfflineBonusConfig>& type) {
-    type.Field("maxWaitDays", &OfflineBonusConfig::maxWaitDays)
+    type.Field("maxWaitDays", &OfflineBonusConfig::maxWaitDays, engine::AtLeast(0))
         .Field("limitMaxBonusAmount", &OfflineBonusConfig::limitMaxBonusAmount)
-        .Field("maxBonusAmount", &OfflineBonusConfig::maxBonusAmount)
-        .Field("secondsForGenerateBonus", &OfflineBonusConfig::secondsForGenerateBonus);
+        .Field("maxBonusAmount", &OfflineBonusConfig::maxBonusAmount, engine::AtLeast(0))
+        .Field("secondsForGenerateBonus", &OfflineBonusConfig::secondsForGenerateBonus,
+               engine::Above(0));
 }
 
 float COfflineBonusX::GetCurrentTime() {

@@ -6,9 +6,9 @@
 namespace Tarnwick::Common::Modules::UI {
 
 void UIWindowPopupFx::Describe(engine::TypeBuilder<UIWindowPopupFx>& type) {
-    type.Field("animationTime", &UIWindowPopupFx::animationTime)
-        .Field("delayBetweenElements", &UIWindowPopupFx::delayBetweenElements)
-        .Field("startScale", &UIWindowPopupFx::startScale)
+    type.Field("animationTime", &UIWindowPopupFx::animationTime, engine::AtLeast(0))
+        .Field("delayBetweenElements", &UIWindowPopupFx::delayBetweenElements, engine::AtLeast(0))
+        .Field("startScale", &UIWindowPopupFx::startScale, engine::AtLeast(0))
         .Field("elements", &UIWindowPopupFx::elements)
         .Field("EffectEnded", &UIWindowPopupFx::EffectEnded)
         .Method("StartFx", &UIWindowPopupFx::StartFx)

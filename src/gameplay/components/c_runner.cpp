@@ -13,6 +13,7 @@ void CRunner::Describe(engine::TypeBuilder<CRunner>& type) {
 }
 
 void CRunner::Validate() {
+    engine::RequireInOrder("leftRoadBorder", leftRoadBorder, "rightRoadBorder", rightRoadBorder);
     if (GetTransform().IsWithin(actionCollider->GetTransform())) {
         throw engine::FieldError("actionCollider", "must be on an object below the runner");
     }

@@ -29,7 +29,7 @@ void CustomHorizontalScroller::Describe(engine::TypeBuilder<CustomHorizontalScro
         .Field("clickTime", &ThisType::_clickTime)
         .Field("smallScrollTime", &ThisType::_smallScrollTime)
         .Field("sensitivity", &ThisType::_sensitivity)
-        .Field("inertia", &ThisType::_inertia)
+        .Field("inertia", &ThisType::_inertia, engine::Above(0))
         .Field("highVelocityThreshold", &ThisType::_highVelocityThreshold)
         .Field("dragForce", &ThisType::_dragForce)
         .Field("useMagnet", &ThisType::_useMagnet)
@@ -37,12 +37,6 @@ void CustomHorizontalScroller::Describe(engine::TypeBuilder<CustomHorizontalScro
         .Field("decelerationRate", &ThisType::_decelerationRate)
         .Field("magnetPosition", &ThisType::_magnetPosition)
         .Field("NormalizedValue", &ThisType::NormalizedValue);
-}
-
-void CustomHorizontalScroller::Validate() {
-    if (_inertia <= 0) {
-        throw engine::FieldError("inertia", "must be positive");
-    }
 }
 
 bool CustomHorizontalScroller::HighVelocity() const {

@@ -16,7 +16,6 @@ class CustomHorizontalScroller : public engine::Behaviour,
 
 public:
     static void Describe(engine::TypeBuilder<CustomHorizontalScroller>& type);
-    void Validate() override;
 
     /// In [0, 1); a drag to the left raises it.
     float NormalizedValue = 0;

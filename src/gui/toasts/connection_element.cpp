@@ -9,12 +9,12 @@ namespace Pennick::Gui::Controllers {
 void ConnectingIcon::Describe(engine::TypeBuilder<ConnectingIcon>& type) {
     type.RequiredField("radioIcon", &ConnectingIcon::_radioIcon)
         .Field("waveIcons", &ConnectingIcon::_waveIcons)
-        .Field("radioDelay", &ConnectingIcon::_radioDelay)
-        .Field("radioFadeInTime", &ConnectingIcon::_radioFadeInTime)
-        .Field("waveFadeTime", &ConnectingIcon::_waveFadeTime)
-        .Field("waveStayTime", &ConnectingIcon::_waveStayTime)
-        .Field("waveFullPeriod", &ConnectingIcon::_waveFullPeriod)
-        .Field("waveDelays", &ConnectingIcon::_waveDelays);
+        .Field("radioDelay", &ConnectingIcon::_radioDelay, engine::AtLeast(0))
+        .Field("radioFadeInTime", &ConnectingIcon::_radioFadeInTime, engine::AtLeast(0))
+        .Field("waveFadeTime", &ConnectingIcon::_waveFadeTime, engine::AtLeast(0))
+        .Field("waveStayTime", &ConnectingIcon::_waveStayTime, engine::AtLeast(0))
+        .Field("waveFullPeriod", &ConnectingIcon::_waveFullPeriod, engine::Above(0))
+        .Field("waveDelays", &ConnectingIcon::_waveDelays, engine::AtLeast(0));
 }
 
 void ConnectingIcon::Validate() {

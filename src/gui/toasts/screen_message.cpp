@@ -14,11 +14,11 @@ constexpr engine::Color WarningColor{1, 0.92156863f, 0.015686275f, 1};
 } // namespace
 
 void ScreenMessage::Describe(engine::TypeBuilder<ScreenMessage>& type) {
-    type.Field("maxMessages", &ScreenMessage::_maxMessages)
+    type.Field("maxMessages", &ScreenMessage::_maxMessages, engine::AtLeast(1))
         .RequiredField("messageElemTemplate", &ScreenMessage::_messageElemTemplate)
         .RequiredField("layoutRoot", &ScreenMessage::_layoutRoot)
-        .Field("showInfoDuration", &ScreenMessage::_showInfoDuration)
-        .Field("slideUpDuration", &ScreenMessage::_slideUpDuration)
+        .Field("showInfoDuration", &ScreenMessage::_showInfoDuration, engine::AtLeast(0))
+        .Field("slideUpDuration", &ScreenMessage::_slideUpDuration, engine::AtLeast(0))
         .Field("defaultMessagesPosition", &ScreenMessage::_defaultMessagesPosition)
         .RequiredField("connectionElement", &ScreenMessage::_connectionElement);
 }

@@ -30,8 +30,8 @@ constexpr const char* SkinPage = R"({
   "type": "CollectionConfig", "skinPrices": [100, 200, 500],
   "skinItemConfigs": [
     {"preview": "Sprites/Skins/Classic", "weight": 1},
-    {"preview": "Sprites/Skins/Classic", "weight": 1},
-    {"preview": "Sprites/Skins/Classic", "weight": 1}
+    {"preview": "Sprites/Skins/Cool", "weight": 1},
+    {"preview": "Sprites/Skins/Party", "weight": 1}
   ]
 })";
 
