@@ -330,8 +330,8 @@ RoadMistakes CheckRoadLine(const engine::AssetSource& assets, const LevelFile& f
         if (const std::string problem = OutOfLine(at, turn, 0); !problem.empty()) {
             reported.pieces.push_back(span.piece);
             reported.parts.push_back(span.surface);
-            const PieceFile template_(assets, *span.piece, span.templatePath);
-            Add(found, template_.File().Where(span.surface->GetSceneObject()), problem);
+            const PieceFile pieceFile(assets, *span.piece, span.templatePath);
+            Add(found, pieceFile.File().Where(span.surface->GetSceneObject()), problem);
         }
     }
     return reported;
@@ -362,8 +362,8 @@ void CheckRoad(const engine::AssetSource& assets, const LevelFile& file, const L
                 named.pieces.push_back(span.piece);
                 // Within one piece, measured from where it is placed.
                 const float from = span.piece->GetTransform().Position().z;
-                const PieceFile template_(assets, *span.piece, span.templatePath);
-                Add(found, template_.File().Where(span.surface->GetSceneObject()),
+                const PieceFile pieceFile(assets, *span.piece, span.templatePath);
+                Add(found, pieceFile.File().Where(span.surface->GetSceneObject()),
                     fmt::format("the piece of road has a gap from z = {} to z = {}",
                                 Number(end - from), Number(span.start - from)));
             } else {
