@@ -39,6 +39,9 @@ void QualityManager::Validate() {
     if (_qualityCamera->GetComponent<engine::Camera>() == nullptr) {
         throw engine::FieldError("qualityCamera", "needs a Camera on its object");
     }
+    // Each tier reaches from the one below it to its own most.
+    engine::RequireInOrder("lowMaxScores", _lowMaxScores, "mediumMaxScores", _mediumMaxScores);
+    engine::RequireInOrder("mediumMaxScores", _mediumMaxScores, "highMaxScores", _highMaxScores);
 }
 
 void QualityManager::OnEnabled() {

@@ -146,6 +146,8 @@ TEST_F(ConfigTest, RefusesWhatTheGameCouldNotUseAndNamesTheField) {
         EXPECT_THAT([] { engine::AssetLibrary::Current().LoadFile("Broken.json"); },
                     testing::ThrowsMessage<engine::AssetError>(HasSubstr(mistake)))
             << json;
+        // A case that loads after all must not stand in for the next one.
+        engine::AssetLibrary::Current().ReleaseUnused();
     }
 }
 

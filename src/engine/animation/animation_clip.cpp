@@ -127,7 +127,7 @@ AnimationClip::Track NameTrack(const std::string& path, const std::string& targe
 } // namespace
 
 void AnimationClip::Cue::Describe(TypeBuilder<Cue>& type) {
-    type.RequiredField("time", &Cue::time).RequiredField("method", &Cue::method, AtLeast(0));
+    type.RequiredField("time", &Cue::time).RequiredField("method", &Cue::method);
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::ReadOrLoad(const AssetNode& node) {
