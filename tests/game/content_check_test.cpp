@@ -133,6 +133,12 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
          R"(Levels/9.json:14: children[6] (Recruits/Seven): the key "position" is given twice)"},
         {"Levels/4.json", R"([-1.8, 0, 42])", "[30, 0, 42]",
          "Levels/4.json:17: children[8] (Recruits/Six): a tooth at x = 30 is off the road"},
+        // Every level places these two, and measures its road by the runner.
+        {"Recruits/Six.json", R"("position": [0, 0, 0])", R"("position": [0, 3, 0])",
+         "Recruits/Six.json:4: children[0] (Crowd/Tooth): a tooth at height y = 3 within its "
+         "group is off the road"},
+        {"Crowd/Runner.json", R"("leftRoadBorder": -3.4)", R"("leftRoadBorder": 4)",
+         "Crowd/Runner.json:2: CRunner.rightRoadBorder: ends at 3.4"},
         {"Levels/2.json", "[-1.5, 0, 44]", "[-1.5, 0, 300]",
          "Levels/2.json:15: children[7] (Recruits/Seven): a tooth at z = 300 is off the road: it "
          "lies beyond the finish at z = 120"},

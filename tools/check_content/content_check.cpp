@@ -217,8 +217,10 @@ void Compile(const engine::Material& material, engine::RenderBackend& backend) {
 }
 
 /// Holds a level to its rules even when something that it places is broken, which the loading of
-/// the file has reported: the level's tree is built without checking what it places.
-void CheckLevelFile(const engine::AssetSource& assets, const std::string& file, Mistakes& found) {
+/// the file has reported: the level's tree is built without checking what it places. What is
+/// measured from a file in `broken` waits until that file is mended.
+void CheckLevelFile(const engine::AssetSource& assets, const std::string& file,
+                    const std::vector<std::string>& broken, Mistakes& found) {
     std::optional<engine::Blueprint::ObjectList> tree;
     try {
         const std::string path = file.substr(0, file.size() - JsonExtension.size());
@@ -227,7 +229,10 @@ void CheckLevelFile(const engine::AssetSource& assets, const std::string& file, 
         return;
     }
     const engine::JsonDocument document(file, assets.Read(file).value_or(""));
-    CheckLevel(assets, *tree->front(), document.Root(), found);
+    const auto isBroken = [&](std::string_view path) {
+        return std::ranges::count(broken, std::string(path) + std::string(JsonExtension)) > 0;
+    };
+    CheckLevel(assets, *tree->front(), document.Root(), isBroken, found);
 }
 
 void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
@@ -250,6 +255,8 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
         std::string atFault;
     };
     std::vector<Borrowed> borrowed;
+    // Held to their rules once every file is loaded, so that it is known which are broken.
+    std::vector<std::string> levels;
     const std::vector<std::string> files = assets->List();
     for (const std::string& file : files) {
         try {
@@ -285,7 +292,7 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
             found.push_back(OneLine(error));
         }
         if (LevelNumber(file)) {
-            CheckLevelFile(*assets, file, found);
+            levels.push_back(file);
         }
         for (const engine::LogMessage& message : log.Take()) {
             found.push_back(fmt::format("{}: {}", file, Described(message)));
@@ -297,6 +304,9 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
         if (std::ranges::count(brokenFiles, atFault) > 0) {
             found.erase(found.begin() + static_cast<std::ptrdiff_t>(line));
         }
+    }
+    for (const std::string& level : levels) {
+        CheckLevelFile(*assets, level, brokenFiles, found);
     }
     for (const auto& config : configs) {
         CheckLevelCount(*config, files, found);

@@ -197,7 +197,7 @@ void CheckFinishPoints(const LevelFile& file, const Landmarks& marks, Mistakes& 
     }
 }
 
-Landmarks FindLandmarks(const LevelFile& file, Mistakes& found) {
+Landmarks FindLandmarks(const LevelFile& file, const IsBroken& isBroken, Mistakes& found) {
     Landmarks marks;
     const SceneObject& top = file.Top();
     if (top.GetComponent<Pennick::Brindle::DataContainers::LevelData>() == nullptr) {
@@ -220,6 +220,11 @@ Landmarks FindLandmarks(const LevelFile& file, Mistakes& found) {
     for (const CRunner* other : runners | std::views::drop(1)) {
         Add(found, file.Where(other->GetSceneObject()),
             "a second runner: a level has one runner only");
+    }
+    // Its borders may be what is wrong with it, and the road and all on it are measured by them.
+    if (marks.runner != nullptr &&
+        isBroken(file.TemplateOf(file.ChildHolding(marks.runner->GetSceneObject())))) {
+        marks.runner = nullptr;
     }
 
     marks.finish = file.WithId("finish");
@@ -280,14 +285,15 @@ std::string OutOfLine(const engine::Vec3& at, const engine::Quat& rotation, floa
     return "";
 }
 
-/// The file of the template that a piece of road is placed from, for a mistake within it: that
-/// is named in the template, the same for every level that places the piece.
-class PieceFile {
+/// The file of the template that a piece of road or a group is placed from, for a mistake within
+/// it: that is named in the template, the same for every level that places it.
+class TemplateFile {
 public:
-    PieceFile(const engine::AssetSource& assets, const SceneObject& piece, const std::string& path)
+    TemplateFile(const engine::AssetSource& assets, const SceneObject& placed,
+                 const std::string& path)
         : _document(path + std::string(TemplateExtension),
                     assets.Read(path + std::string(TemplateExtension)).value_or("{}")),
-          _file(piece, _document.Root()) {}
+          _file(placed, _document.Root()) {}
 
     const LevelFile& File() const { return _file; }
 
@@ -330,7 +336,7 @@ RoadMistakes CheckRoadLine(const engine::AssetSource& assets, const LevelFile& f
         if (const std::string problem = OutOfLine(at, turn, 0); !problem.empty()) {
             reported.pieces.push_back(span.piece);
             reported.parts.push_back(span.surface);
-            const PieceFile pieceFile(assets, *span.piece, span.templatePath);
+            const TemplateFile pieceFile(assets, *span.piece, span.templatePath);
             Add(found, pieceFile.File().Where(span.surface->GetSceneObject()), problem);
         }
     }
@@ -362,7 +368,7 @@ void CheckRoad(const engine::AssetSource& assets, const LevelFile& file, const L
                 named.pieces.push_back(span.piece);
                 // Within one piece, measured from where it is placed.
                 const float from = span.piece->GetTransform().Position().z;
-                const PieceFile pieceFile(assets, *span.piece, span.templatePath);
+                const TemplateFile pieceFile(assets, *span.piece, span.templatePath);
                 Add(found, pieceFile.File().Where(span.surface->GetSceneObject()),
                     fmt::format("the piece of road has a gap from z = {} to z = {}",
                                 Number(end - from), Number(span.start - from)));
@@ -462,8 +468,8 @@ Stretch StretchOf(const Landmarks& marks, const std::vector<Span>& road) {
                                                        : (road.empty() ? 0 : road.back().end)};
 }
 
-void CheckTeeth(const LevelFile& file, const Landmarks& marks, const std::vector<Span>& road,
-                Mistakes& found) {
+void CheckTeeth(const engine::AssetSource& assets, const LevelFile& file, const Landmarks& marks,
+                const std::vector<Span>& road, Mistakes& found) {
     if (marks.runner == nullptr) {
         return;
     }
@@ -479,9 +485,25 @@ void CheckTeeth(const LevelFile& file, const Landmarks& marks, const std::vector
             continue;
         }
         const engine::Vec3 at = tooth->GetTransform().Position();
-        if (const std::string problem = OffTheRoad("a tooth", at, *marks.runner, first, last);
-            !problem.empty()) {
-            reported.push_back(group);
+        const std::string problem = OffTheRoad("a tooth", at, *marks.runner, first, last);
+        if (problem.empty()) {
+            continue;
+        }
+        reported.push_back(group);
+        // A tooth above or below a group that stands on the road is wrong in the group's own
+        // file, for every level that places it.
+        const std::string placedFrom = group >= 0 ? file.TemplateOf(group) : "";
+        const engine::Transform* placed =
+            group >= 0 ? &file.Top().GetTransform().Child(group) : nullptr;
+        if (!placedFrom.empty() && placed != &tooth->GetTransform() &&
+            std::abs(placed->Position().y - SurfaceHeight) <= Tolerance &&
+            std::abs(at.y - SurfaceHeight) > Tolerance) {
+            const TemplateFile groupFile(assets, placed->GetSceneObject(), placedFrom);
+            Add(found, groupFile.File().Where(tooth->GetSceneObject()),
+                fmt::format("a tooth at height y = {} within its group is off the road: the teeth "
+                            "run on its surface, at y = {}",
+                            Number(at.y - placed->Position().y), Number(SurfaceHeight)));
+        } else {
             Add(found, file.Where(tooth->GetSceneObject()), problem);
         }
     }
@@ -611,12 +633,12 @@ void CheckWinnable(const LevelFile& file, const Landmarks& marks, Mistakes& foun
 } // namespace
 
 void CheckLevel(const engine::AssetSource& assets, const SceneObject& level,
-                const engine::AssetNode& root, Mistakes& found) {
+                const engine::AssetNode& root, const IsBroken& isBroken, Mistakes& found) {
     const LevelFile file(level, root);
-    const Landmarks marks = FindLandmarks(file, found);
+    const Landmarks marks = FindLandmarks(file, isBroken, found);
     const std::vector<Span> road = RoadOf(file);
     CheckRoad(assets, file, marks, road, found);
-    CheckTeeth(file, marks, road, found);
+    CheckTeeth(assets, file, marks, road, found);
     CheckObstacles(file, marks, road, found);
     CheckWinnable(file, marks, found);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -29,10 +31,14 @@ constexpr float SafeBeforeFinish = 20;
 /// How far beyond a pad the teeth in the air come down, and pick nobody up before that.
 constexpr float PadFlight = 16;
 
+/// Whether the template of that path, such as "Crowd/Runner", has a mistake of its own.
+using IsBroken = std::function<bool(std::string_view path)>;
+
 /// Checks the rules of docs/content.md on the tree of a level, outside the scene, whose file `root`
 /// is; a mistake within a template that it places is named in the template's file, read from
-/// `assets`. Adds a mistake for each object that breaks one.
+/// `assets`. Adds a mistake for each object that breaks one. A runner from a broken template is
+/// no measure of the road: what is measured from it is checked once its template is mended.
 void CheckLevel(const engine::AssetSource& assets, const engine::SceneObject& level,
-                const engine::AssetNode& root, Mistakes& found);
+                const engine::AssetNode& root, const IsBroken& isBroken, Mistakes& found);
 
 } // namespace content
