@@ -73,7 +73,13 @@ TEST_F(StartUpTest, SaysWhyWhenItCannotGoOn) {
         std::string asset, json, overrides, reason;
     };
     for (const Case& c : {
-             Case{"Unused", "{}", R"("MWorld": {"active": false})", "the world manager is missing"},
+             // The first level's finish line is 2 deep, and a frame counts 0.1 seconds at most.
+             Case{"Configs/CoreConfig",
+                  R"({"type": "CoreConfig", "levelRewards": [10], "anotherFX": "Effects/Bite",
+                      "alphaMat": "Materials/ToothDead", "speed": 20})",
+                  "",
+                  "speed: must be below 20, or a frame of 0.1 seconds runs past the finish's line"},
+             {"Unused", "{}", R"("MWorld": {"active": false})", "the world manager is missing"},
              {"Levels/1", "{}", "", "Levels/1.json: a level needs a LevelData"},
              {"Configs/DevConfig", "{", "", "Configs/DevConfig.json"},
          }) {

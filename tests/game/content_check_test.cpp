@@ -240,7 +240,7 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
          "Configs/CoreConfig.json:10: speed: must be above zero, not 0"},
         {"Configs/CoreConfig.json", R"("speed": 7)", R"("speed": 40)",
          "Configs/CoreConfig.json:10: speed: must be below 40, or a frame of 0.1 seconds runs past "
-         "the line of Finish/Finish, which is 4 deep"},
+         "the finish's line, which is 4 deep"},
         {"Configs/CoreConfig.json", R"("attackInterval": 0.6)", R"("attackInterval": 0)",
          "Configs/CoreConfig.json:13: attackInterval: must be above zero, not 0"},
         {"Scenes/GameProd.json", R"("fogEnd": 95)", R"("fogEnd": 30)",

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <exception>
 #include <optional>
 #include <ranges>
@@ -24,7 +23,6 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
-#include "engine/physics/collider.h"
 #include "engine/reactive/event.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -180,30 +178,13 @@ void CheckLevelCount(const LevelsConfig& config, const std::vector<std::string>&
     }
 }
 
-/// How deep the finish's line is along the road: the least of its triggers.
-std::optional<float> FinishDepth(const engine::Template& finish) {
-    std::optional<float> depth;
-    for (const auto* trigger : finish.Prototype().GetComponentsInChildren<engine::BoxCollider>(
-             engine::Include::Inactive)) {
-        if (trigger->IsTrigger()) {
-            const float z = std::abs(trigger->Size().z * trigger->GetTransform().WorldScale().z);
-            depth = std::min(depth.value_or(z), z);
-        }
-    }
-    return depth;
-}
-
-/// The crowd meets the finish when a frame ends within its line, so the longest frame may not
-/// carry it across: the line is deeper than a frame's run at the crowd's speed.
+/// Each finish that the levels place is deep enough for the run speed, as the game asks of the
+/// level that it loads.
 void CheckRunSpeed(const CoreConfig& core, const engine::Template& finish, Mistakes& found) {
-    const std::optional<float> depth = FinishDepth(finish);
-    if (depth && core.speed * engine::Time::LongestFrame >= *depth) {
-        found.push_back(Refusal(
-            core, engine::FieldError(
-                      "speed", fmt::format("must be below {}, or a frame of {} seconds runs past "
-                                           "the line of {}, which is {} deep",
-                                           *depth / engine::Time::LongestFrame,
-                                           engine::Time::LongestFrame, finish.Path(), *depth))));
+    try {
+        finish.Prototype().GetComponent<CFinish>()->RefuseRunningPast(core);
+    } catch (const engine::AssetError& error) {
+        found.push_back(OneLine(error));
     }
 }
 

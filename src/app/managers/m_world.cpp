@@ -10,6 +10,7 @@
 #include "engine/async/stream_waits.h"
 #include "engine/math/random.h"
 #include "engine/scene/template.h"
+#include "gameplay/components/c_finish.h"
 
 namespace Pennick::Brindle::AppManagers {
 
@@ -20,6 +21,7 @@ engine::Task<> MWorld::ManagerInitialization() {
     _data = co_await Managers::ResolveAsync<MData>();
     const auto config = co_await Managers::ResolveAsync<MConfig>();
     _levelsConfig = config->Levels();
+    _coreConfig = config->Core();
 }
 
 engine::Task<> MWorld::LoadLevel() {
@@ -57,6 +59,11 @@ engine::Task<> MWorld::PlaceLevel(int load) {
     }
     if (level->Prototype().GetComponent<LevelData>() == nullptr) {
         throw engine::AssetError(path + ".json: a level needs a LevelData at its root");
+    }
+    for (const auto* finish :
+         level->Prototype().GetComponentsInChildren<Glimtrail::Components::CFinish>(
+             engine::Include::Inactive)) {
+        finish->RefuseRunningPast(*_coreConfig);
     }
 
     _currentLevelObject = level->Instantiate(_levelsConfig->levelSpawnPosition, engine::Quat())

@@ -9,8 +9,9 @@
 #include "engine/reactive/property.h"
 
 namespace Pennick::Brindle::Configs {
+class CoreConfig;
 class LevelsConfig;
-}
+} // namespace Pennick::Brindle::Configs
 
 namespace Pennick::Brindle::AppManagers {
 
@@ -47,6 +48,7 @@ private:
 
     engine::Ref<MData> _data;
     std::shared_ptr<Configs::LevelsConfig> _levelsConfig;
+    std::shared_ptr<Configs::CoreConfig> _coreConfig;
     engine::Ref<DataContainers::LevelData> _currentLevelObject;
     int _loadCount = 0;
     /// The number of the last load that ended while no later one had begun, and what it threw.

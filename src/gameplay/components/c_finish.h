@@ -1,6 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "ecs/entity_component.h"
+
+namespace Pennick::Brindle::Configs {
+class CoreConfig;
+}
 
 namespace Pennick::Glimtrail::Components {
 
@@ -13,6 +19,12 @@ class CFinish : public Quellum::Core::EntityComponent<CFinish> {
 
 public:
     static void Describe(engine::TypeBuilder<CFinish>& type);
+
+    /// How deep the line is along the road: the least of its triggers; none without a trigger.
+    std::optional<float> LineDepth() const;
+    /// Refuses the run speed of `core` when the longest frame carries the crowd across the line,
+    /// which would then never be met.
+    void RefuseRunningPast(const Brindle::Configs::CoreConfig& core) const;
 
     engine::Ref<CJaw> jaw;
 };
