@@ -43,8 +43,9 @@ usage: preview ASSET PICTURE [--size W,H] [--from X,Y,Z] [--at X,Y,Z] [--seconds
 
 Without --from and --at the camera stands back far enough to see it all. --scheme shows it in a
 colour scheme, such as Configs/ColorSchemes/Mint, as a level in the game is: its light, sky,
-shadows, fog and road, where the scheme gives its own. --assets names the folder of the assets
-(default: the game's own).
+shadows, fog and road, where the scheme gives its own. Its fog hides what lies far off, as in the
+game, so look at a level from behind the runner: --from 0,7,-9 --at 0,0,14. --assets names the
+folder of the assets (default: the game's own).
 )";
 
 constexpr float FrameSeconds = 1.0f / 60;
