@@ -269,6 +269,9 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
         {"Materials/Mint/RoadStripe.json", R"("_Color")", R"("_Colr")",
          R"(Materials/Mint/RoadStripe.json:4: colors._Colr: Shaders/Lit has no colour "_Colr"; its )"
          "colours are _Color"},
+        {"Materials/ToothDead.json", R"("_ALPHABLEND_ON")", R"("_ALPHABLEND")",
+         R"(Materials/ToothDead.json:6: keywords[0]: Shaders/Lit tests no keyword "_ALPHABLEND"; )"
+         "its keywords are _ALPHABLEND_ON, _ALPHAPREMULTIPLY_ON, _ALPHATEST_ON"},
         {"Configs/LevelsConfig.json", "[7, 19]", "[7, 20]",
          "Configs/LevelsConfig.json:5: interval[1]: must lie from 0 to 19, the last of the 20 "
          "levels counted from 0, not 20"},

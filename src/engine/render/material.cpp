@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <set>
 
 #include <fmt/format.h>
@@ -38,6 +39,14 @@ void Material::Validate() {
                              fmt::format("{} has no colour \"{}\"; its colours are {}",
                                          _shader->Path(), name, Listed(_shader->Colors())))
                 .At(name);
+        }
+    }
+    for (std::size_t i = 0; i < _keywords.size(); ++i) {
+        if (!_shader->Keywords().contains(_keywords[i])) {
+            throw FieldError(
+                "keywords", fmt::format("{} tests no keyword \"{}\"; its keywords are {}",
+                                        _shader->Path(), _keywords[i], Listed(_shader->Keywords())))
+                .At(i);
         }
     }
     for (const auto& [name, value] : _floats) {

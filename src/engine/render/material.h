@@ -27,7 +27,8 @@ public:
     static constexpr int FirstTransparentQueue = 2501;
 
     static void Describe(TypeBuilder<Material>& type);
-    /// Refuses a colour or a float that the shader does not have: it would never be drawn with.
+    /// Refuses a colour, a float or a keyword that the shader does not have: it would never be
+    /// drawn with.
     void Validate() override;
 
     Material() = default;

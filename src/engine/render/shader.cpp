@@ -3,6 +3,8 @@
 #include <exception>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -18,6 +20,29 @@ namespace engine {
 
 void Shader::Describe(TypeBuilder<Shader>& type) {
     type.Mark(FileExtension{".glsl"});
+}
+
+void Shader::NoteTestedMacros(const std::string& directive, const std::string& line) {
+    // The stage is the engine's to define, as are SHADOW_MODE and FOG_MODE, which are compared.
+    constexpr std::string_view Stage = "VERTEX";
+    std::istringstream words(line);
+    std::string word;
+    words >> word;
+    if (directive == "#ifdef" || directive == "#ifndef") {
+        words >> word;
+        if (word != Stage) {
+            _keywords.insert(word);
+        }
+    } else if (directive.starts_with("#if") || directive.starts_with("#elif")) {
+        constexpr std::string_view Defined = "defined(";
+        for (auto at = line.find(Defined); at != std::string::npos; at = line.find(Defined, at)) {
+            at += Defined.size();
+            const std::string name = line.substr(at, line.find(')', at) - at);
+            if (name != Stage) {
+                _keywords.insert(name);
+            }
+        }
+    }
 }
 
 void Shader::Load(const AssetFile& file) {
@@ -43,6 +68,7 @@ void Shader::Load(const AssetFile& file) {
             _source += included->Source();
             _floats.insert(included->_floats.begin(), included->_floats.end());
             _colors.insert(included->_colors.begin(), included->_colors.end());
+            _keywords.insert(included->_keywords.begin(), included->_keywords.end());
         } else if (directive == "#pragma" && argument == "tag") {
             std::string name;
             words >> name;
@@ -54,6 +80,7 @@ void Shader::Load(const AssetFile& file) {
                 std::erase(name, ';');
                 (argument == "float" ? _floats : _colors).insert(name);
             }
+            NoteTestedMacros(directive, line);
             _source += line + '\n';
         }
     }

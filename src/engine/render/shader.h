@@ -28,14 +28,20 @@ public:
     /// The names of its `uniform float` and `uniform vec4` lines, which a material can set.
     const std::set<std::string, std::less<>>& Floats() const { return _floats; }
     const std::set<std::string, std::less<>>& Colors() const { return _colors; }
+    /// The macros that its `#ifdef`, `#ifndef` and `defined(...)` test, but for `VERTEX`: the
+    /// keywords that a material can turn on.
+    const std::set<std::string, std::less<>>& Keywords() const { return _keywords; }
 
 private:
     void Load(const AssetFile& file) override;
+    /// Notes the keywords that a preprocessor line tests.
+    void NoteTestedMacros(const std::string& directive, const std::string& line);
 
     std::string _source;
     std::map<std::string, std::string, std::less<>> _tags;
     std::set<std::string, std::less<>> _floats;
     std::set<std::string, std::less<>> _colors;
+    std::set<std::string, std::less<>> _keywords;
 };
 
 /// Shader variants to compile ahead of their first use, given by materials that use them.
