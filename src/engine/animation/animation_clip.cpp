@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "engine/assets/fields.h"
+#include "engine/core/runtime.h"
+#include "engine/core/type_registry.h"
 #include "engine/math/curve.h"
 #include "engine/tween/ease.h"
 
@@ -124,6 +126,21 @@ AnimationClip::Track NameTrack(const std::string& path, const std::string& targe
     return {path, dot == std::string::npos ? "" : target.substr(0, dot), target.substr(dot + 1)};
 }
 
+/// Holds the values of a track to the range of the component's field, as an asset is held.
+void CheckValues(const AnimationClip::Track& track, const AssetNode& keys) {
+    const TypeInfo* component =
+        track.component.empty() ? nullptr : Runtime::Current().Types().Find(track.component);
+    const FieldInfo* field = component != nullptr ? component->FindField(track.field) : nullptr;
+    if (field == nullptr || !field->range) {
+        return;
+    }
+    for (std::size_t i = 0; i < keys.Size(); ++i) {
+        if (keys[i].Size() >= 2) {
+            keys[i][1].CheckRange(*field->range);
+        }
+    }
+}
+
 } // namespace
 
 void AnimationClip::Cue::Describe(TypeBuilder<Cue>& type) {
@@ -158,6 +175,7 @@ void AnimationClip::ReadFrom(const AssetNode& node) {
             value.ForEachMember([&](const std::string& path, const AssetNode& fields) {
                 fields.ForEachMember([&](const std::string& target, const AssetNode& keys) {
                     _tracks.push_back(NameTrack(path, target));
+                    CheckValues(_tracks.back(), keys);
                     _length = std::max(_length, written.emplace_back(keys, _loop).EndTime());
                 });
             });
