@@ -19,7 +19,9 @@ private:
 };
 
 /// Gives shaders the scene's normals as the global "_CameraNormalsTexture", drawn by a second
-/// camera just before the one on its object.
+/// camera just before the one on its object, from the first frame on. A copy of its object takes
+/// over the copy of that camera, if the original has made one, and gives it a texture of its own
+/// of the same size; it publishes its texture from its own first frame.
 class NormalsReplacementShader : public engine::Behaviour {
     ENGINE_TYPE(NormalsReplacementShader, engine::Behaviour)
 
@@ -28,6 +30,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void CopyStateFrom(const engine::Component& original, const engine::CopyMap& copies) override;
 
     std::shared_ptr<engine::Shader> _normalsShader;
     std::shared_ptr<engine::RenderTexture> _renderTexture;

@@ -128,6 +128,15 @@ void ImageEffects::RefreshCamera() {
     _prevMainCamera = MainCamera;
 }
 
+void ImageEffects::CopyStateFrom(const engine::Component& original,
+                                 const engine::CopyMap& /*copies*/) {
+    const auto& from = static_cast<const ImageEffects&>(original);
+    if (MainCamera && MainCamera != from.MainCamera && from._mainCameraRT &&
+        MainCamera->targetTexture == from._mainCameraRT) {
+        MainCamera->targetTexture.reset();
+    }
+}
+
 void ImageEffects::SetInputSampler(const std::shared_ptr<engine::Texture>& texture, int index) {
     for (auto i = std::ssize(_inputSamplerCache); i <= index; ++i) {
         _inputSamplerCache.push_back(

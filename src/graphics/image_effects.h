@@ -10,7 +10,9 @@
 #include "graphics/cqm.h"
 
 /// Has the main camera draw into a texture of the tier's resolution, which the camera on this
-/// object then stretches over the screen. Shaders can read it as "_InputSampler0".
+/// object then stretches over the screen. Shaders can read it as "_InputSampler0". A copy of its
+/// object makes a texture of its own when it starts; a main camera copied along with it draws
+/// into none of the original's meanwhile.
 class ImageEffects : public engine::Behaviour {
     ENGINE_TYPE(ImageEffects, engine::Behaviour)
 
@@ -55,6 +57,7 @@ private:
     void OnDisabled() override;
     void OnFrame() override;
     void OnBeforeRender() override;
+    void CopyStateFrom(const engine::Component& original, const engine::CopyMap& copies) override;
     engine::Task<> Start();
 
     std::shared_ptr<engine::RenderTexture> _mainCameraRT;

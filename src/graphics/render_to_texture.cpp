@@ -55,6 +55,20 @@ void RenderToTexture::CreatePhotoCam() {
     _photoCam->backgroundColor = engine::Color::Clear();
 }
 
+void RenderToTexture::CopyStateFrom(const engine::Component& original,
+                                    const engine::CopyMap& copies) {
+    const auto& from = static_cast<const RenderToTexture&>(original);
+    if (!from._camObject || !from._photoCam || !from._renderTexture) {
+        return;
+    }
+    _camObject = engine::As<engine::SceneObject>(copies.CopyOf(*from._camObject));
+    _photoCam = engine::As<engine::Camera>(copies.CopyOf(*from._photoCam));
+    if (_photoCam) {
+        _renderTexture = std::make_shared<engine::RenderTexture>(from._renderTexture->Settings());
+        _photoCam->targetTexture = _renderTexture;
+    }
+}
+
 engine::Task<> RenderToTexture::TakeCollectionShots() {
     if (!_collection) {
         engine::Log::Info("Collection object not set.");

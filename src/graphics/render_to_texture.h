@@ -8,7 +8,9 @@
 #include "engine/scene/behaviour.h"
 
 /// A photo rig for authors: a copy of a camera that draws into a texture, and a walk that shows
-/// the children of a collection one at a time. A subclass decides what taking a photo means.
+/// the children of a collection one at a time. A subclass decides what taking a photo means. A
+/// copy of its object takes over the copy of the rig's camera, which then draws into a texture of
+/// its own of the same size.
 class RenderToTexture : public engine::Behaviour {
     ENGINE_TYPE(RenderToTexture, engine::Behaviour)
 
@@ -26,6 +28,8 @@ public:
     virtual void TakePhoto(const std::string& /*customFileName*/) {}
 
 private:
+    void CopyStateFrom(const engine::Component& original, const engine::CopyMap& copies) override;
+
     engine::Ref<engine::Camera> _targetCamera;
     /// In pixels.
     engine::Vec2 _textureSize{256, 256};

@@ -52,6 +52,22 @@ void GuiEffectState::Reset(const engine::Object& owner) {
     Destroy();
 }
 
+void GuiEffectState::CopyStateFrom(const engine::Component& original,
+                                   const engine::CopyMap& copies) {
+    const auto& from = static_cast<const GuiEffectState&>(original);
+    if (from._graphic) {
+        _graphic = engine::As<engine::Graphic>(copies.CopyOf(*from._graphic));
+    }
+    _original = from._original;
+    _effects = from._effects;
+    for (EffectData& effect : _effects) {
+        if (effect.token) {
+            effect.token = &copies.Target(*effect.token);
+        }
+    }
+    _spent = from._spent;
+}
+
 void GuiEffectState::Add(EffectData effect) {
     if (std::ranges::find(_effects, effect.token, &EffectData::token) != _effects.end()) {
         return;

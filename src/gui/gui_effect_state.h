@@ -15,7 +15,9 @@ namespace Pennick::Utils::GuiEffect {
 
 /// Remembers a graphic's base look and the effect of each owner, and shows the strongest; of equal
 /// ones, the earliest. An owner has at most one effect here: while it has, another is ignored.
-/// GuiEffect adds the state with the first effect, and it removes itself with the last.
+/// GuiEffect adds the state with the first effect, and it removes itself with the last. A copy of
+/// its object has the same base look and effects, on the copied graphic, so that an owner can take
+/// its effect off the copy too.
 class GuiEffectState : public engine::Component {
     ENGINE_TYPE(GuiEffectState, engine::Component)
 
@@ -51,6 +53,7 @@ public:
     void SetOriginalColor(const engine::Color& color) { _original.color = color; }
 
 private:
+    void CopyStateFrom(const engine::Component& original, const engine::CopyMap& copies) override;
     void Add(EffectData effect);
     const EffectData& Strongest() const;
     void Show(const MaterialSettings& look) const;

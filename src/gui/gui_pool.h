@@ -39,7 +39,8 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> _spawnedObjects;
 };
 
-/// On every copy that a Pool has made.
+/// On every copy that a Pool has made. A copy of its object is none of the pool's, and Unspawn
+/// destroys it.
 class PoolComponent : public engine::Behaviour {
     ENGINE_TYPE(PoolComponent, engine::Behaviour)
 

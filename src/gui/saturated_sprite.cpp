@@ -18,10 +18,24 @@ void SaturatedSprite::Describe(engine::TypeBuilder<SaturatedSprite>& type) {
 }
 
 void SaturatedSprite::OnFirstFrame() {
+    if (_copy) {
+        return;
+    }
     const auto& own = _saturatedImage->GetMaterial();
     _copy = (own ? own : engine::LoadAsset<engine::Material>(PlainMaterialPath))->Copy();
     _copy->SetFloat("_Desaturate", 1);
     _saturatedImage->SetMaterial(_copy);
+}
+
+void SaturatedSprite::CopyStateFrom(const engine::Component& original,
+                                    const engine::CopyMap& /*copies*/) {
+    const auto& from = static_cast<const SaturatedSprite&>(original);
+    // The original destroys its material with itself, so a copied image must not keep it.
+    if (from._copy && _saturatedImage && _saturatedImage != from._saturatedImage &&
+        _saturatedImage->GetMaterial() == from._copy) {
+        _copy = from._copy->Copy("");
+        _saturatedImage->SetMaterial(_copy);
+    }
 }
 
 void SaturatedSprite::OnDestroyed() {

@@ -4,6 +4,7 @@
 #include "engine/render/quality_levels.h"
 #include "engine/render/rendering.h"
 #include "engine/render/texture.h"
+#include "engine/scene/instantiate.h"
 #include "engine/services/application.h"
 #include "engine/services/key_value_store.h"
 #include "engine/services/screen.h"
@@ -217,6 +218,70 @@ TEST_F(QualityTest, TheNormalsCameraDrawsJustBeforeItsSource) {
     EXPECT_EQ(normals.fieldOfView, 40);
     EXPECT_EQ(Rendering::GlobalTexture("_CameraNormalsTexture"), normals.targetTexture);
     EXPECT_EQ(normals.PixelHeight(), 2340);
+}
+
+TEST_F(QualityTest, ACopyOfEffectsAndTheirMainCameraLeavesTheOriginalsTextureAlone) {
+    PlaceManager().InitManager();
+    Place(R"({"name": "Post", "Camera": {}, "ImageEffects": {"MainCamera": "Eye"},
+              "children": [{"id": "Eye", "Camera": {}}]})");
+    const auto texture = At("Post/Eye").GetComponent<Camera>()->targetTexture;
+    ASSERT_TRUE(texture);
+    SceneObject& shelf = Place(R"({"name": "Shelf", "active": false})");
+
+    const SceneObject& copy = Instantiate(At("Post"), &shelf.GetTransform());
+    const Camera& eye = *copy.Find("Eye")->GetComponent<Camera>();
+    EXPECT_EQ(eye.targetTexture, nullptr);
+    shelf.SetActive(true);
+    ASSERT_TRUE(eye.targetTexture);
+    EXPECT_NE(eye.targetTexture, texture);
+    EXPECT_EQ(At("Post/Eye").GetComponent<Camera>()->targetTexture, texture);
+}
+
+TEST_F(QualityTest, ACopyOfACameraWithNormalsHasOneNormalsCameraOfItsOwn) {
+    Place(R"({"name": "Main", "Camera": {},
+              "NormalsReplacementShader": {"normalsShader": "Shaders/Normals"}})");
+    RunFrames();
+    const Camera& normals = *At("Main/Normals camera").GetComponent<Camera>();
+    const auto texture = normals.targetTexture;
+
+    const SceneObject& copy = Instantiate(At("Main"));
+    RunFrames();
+    const auto cameras = copy.GetComponentsInChildren<Camera>(Include::Inactive);
+    ASSERT_EQ(cameras.size(), 2u);
+    const Camera& copied = *cameras[1];
+    ASSERT_TRUE(copied.targetTexture);
+    EXPECT_NE(copied.targetTexture, texture);
+    EXPECT_EQ(copied.targetTexture->Settings(), texture->Settings());
+    EXPECT_EQ(normals.targetTexture, texture);
+}
+
+TEST_F(QualityTest, ACopyOfThePhotoRigPhotographsThroughACameraOfItsOwn) {
+    Place(R"({"name": "Set", "children": [
+        {"id": "Eye", "Camera": {},
+         "NormalsReplacementShader": {"normalsShader": "Shaders/Normals"}},
+        {"id": "Rig", "RenderToTexture": {"targetCamera": "Eye", "textureSize": [100, 50]}}]})");
+    RunFrames();
+    At("Set/Rig").GetComponent<RenderToTexture>()->CreatePhotoCam();
+    RunFrames();
+    // The rig's copy of a camera that already draws normals has one normals camera, its own.
+    const Camera& photo = *At("Set/Rig/Eye(Clone)").GetComponent<Camera>();
+    const auto eyeNormals = At("Set/Eye/Normals camera").GetComponent<Camera>()->targetTexture;
+    ASSERT_EQ(photo.GetTransform().ChildCount(), 1);
+    EXPECT_NE(At("Set/Rig/Eye(Clone)/Normals camera").GetComponent<Camera>()->targetTexture,
+              eyeNormals);
+
+    SceneObject& copy = Instantiate(At("Set/Rig"), &At("Set").GetTransform());
+    RunFrames();
+    const Camera& copiedPhoto = *copy.Find("Eye(Clone)")->GetComponent<Camera>();
+    ASSERT_TRUE(copiedPhoto.targetTexture);
+    EXPECT_NE(copiedPhoto.targetTexture, photo.targetTexture);
+    EXPECT_EQ(copiedPhoto.targetTexture->Settings(), photo.targetTexture->Settings());
+    // It took the copied camera over: a new one replaces it.
+    const std::weak_ptr<RenderTexture> copiedTexture = copiedPhoto.targetTexture;
+    copy.GetComponent<RenderToTexture>()->CreatePhotoCam();
+    EXPECT_EQ(copy.GetTransform().ChildCount(), 1);
+    EXPECT_TRUE(copiedTexture.expired());
+    EXPECT_TRUE(photo.targetTexture);
 }
 
 TEST_F(QualityTest, ThePhotoRigShowsOneItemAtATime) {

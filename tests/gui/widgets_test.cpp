@@ -1,6 +1,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/assets/fields.h"
 #include "engine/render/material.h"
+#include "engine/scene/instantiate.h"
 #include "engine/services/application.h"
 #include "engine/services/screen.h"
 #include "engine/ui/button.h"
@@ -137,6 +138,14 @@ TEST_F(GuiEffectTest, ResetStopsAtAGraphicWithoutEffects) {
     EXPECT_EQ(ColorOf("Panel/Plain"), Gray);
 }
 
+TEST_F(GuiEffectTest, AnOwnerTakesItsEffectOffACopyToo) {
+    GuiEffect::GrayEffect(Panel(), _a);
+    engine::SceneObject& copy = engine::Instantiate(Panel(), &At("Canvas").GetTransform());
+    GuiEffect::Reset(copy, _a);
+    EXPECT_EQ(copy.GetComponent<engine::Graphic>()->GetColor(), Red);
+    EXPECT_EQ(ColorOf("Panel"), Gray);
+}
+
 TEST_F(GuiEffectTest, NeedsExactlyOneInstance) {
     const engine::Ref second = PlaceEffect();
     RunFrames();
@@ -170,6 +179,25 @@ TEST_F(WidgetTest, ASaturatedSpriteChangesOnlyItsOwnCopyOfTheMaterial) {
     const auto copy = Get<engine::Image>("Icon").GetMaterial();
     At("Canvas/Icon").DestroyNow();
     EXPECT_TRUE(copy->IsDestroyed());
+}
+
+TEST_F(WidgetTest, ACopyOfASaturatedSpriteDrawsThroughAMaterialOfItsOwn) {
+    PlaceCanvas(R"({"name": "Icon", "rect": {}, "SaturatedSprite": {"saturatedImage": "Picture"},
+                    "children": [{"id": "Picture", "rect": {}, "Image": {}}]})");
+    RunFrames();
+    const auto original = Get<engine::Image>("Icon/Picture").GetMaterial();
+
+    engine::SceneObject& icon = At("Canvas/Icon");
+    const engine::SceneObject& copy = engine::Instantiate(icon, &At("Canvas").GetTransform());
+    const auto& image = *copy.Find("Picture")->GetComponent<engine::Image>();
+    const auto own = image.GetMaterial();
+    ASSERT_TRUE(own);
+    EXPECT_NE(own, original);
+    EXPECT_EQ(own->Float("_Desaturate"), 1);
+    icon.DestroyNow();
+    RunFrames();
+    EXPECT_FALSE(own->IsDestroyed());
+    EXPECT_EQ(image.GetMaterial(), own);
 }
 
 class DialogTabsTest : public WidgetTest {

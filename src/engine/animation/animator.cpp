@@ -82,7 +82,7 @@ AnimatorState Animator::CurrentState() const {
             length > 0 ? static_cast<float>(_seconds / length) : 1};
 }
 
-void Animator::CopyStateFrom(const Component& original) {
+void Animator::CopyStateFrom(const Component& original, const CopyMap& /*copies*/) {
     _logsWarnings = static_cast<const Animator&>(original)._logsWarnings;
 }
 

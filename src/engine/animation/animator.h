@@ -53,7 +53,7 @@ public:
 
 private:
     void OnDisabled() override;
-    void CopyStateFrom(const Component& original) override;
+    void CopyStateFrom(const Component& original, const CopyMap& copies) override;
     void Advance(float seconds) override;
     void TakeTransition();
     void Enter(int state, float fadeSeconds);

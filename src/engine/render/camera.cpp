@@ -51,7 +51,7 @@ void Camera::OnEnabled() {
     RenderService::Current().cameras.Add(*this, _seat);
 }
 
-void Camera::CopyStateFrom(const Component& original) {
+void Camera::CopyStateFrom(const Component& original, const CopyMap& /*copies*/) {
     const auto& camera = static_cast<const Camera&>(original);
     targetTexture = camera.targetTexture;
     SetReplacementShader(camera._replacementShader, camera._replacementTag);

@@ -83,7 +83,7 @@ private:
     void Validate() override;
     void OnEnabled() override;
     void OnDisabled() override { _seat.Leave(); }
-    void CopyStateFrom(const Component& original) override;
+    void CopyStateFrom(const Component& original, const CopyMap& copies) override;
 
     std::shared_ptr<Shader> _replacementShader;
     std::string _replacementTag;

@@ -52,7 +52,7 @@ std::shared_ptr<Material> Renderer::OwnMaterial() {
     return SharedMaterial();
 }
 
-void Renderer::CopyStateFrom(const Component& original) {
+void Renderer::CopyStateFrom(const Component& original, const CopyMap& /*copies*/) {
     if (static_cast<const Renderer&>(original)._ownsMaterials) {
         _ownsMaterials = true;
         for (auto& material : _materials) {

@@ -47,7 +47,7 @@ protected:
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void CopyStateFrom(const Component& original) override;
+    void CopyStateFrom(const Component& original, const CopyMap& copies) override;
 
 private:
     friend class RenderService;

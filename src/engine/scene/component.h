@@ -55,10 +55,12 @@ protected:
     /// After OnDisabled, if OnCreated has run. The other components can still be read.
     virtual void OnDestroyed() {}
 
-    /// Runs on a copy of a live object's component once its described fields have the original's
-    /// values, before any hook. A class whose state its description does not carry gives the copy
-    /// here what its header says a copy gets; by default a copy gets none of that state.
-    virtual void CopyStateFrom(const Component& /*original*/) {}
+    /// Runs on a copy of a live object's component before any hook, once every component of the
+    /// copy has its described fields and those on the objects below this one have run this too.
+    /// A class whose state its description does not carry gives the copy here what its header says
+    /// a copy gets; by default a copy gets none of that state. `copies` finds the copy of an
+    /// original, so that what the original made below itself can be taken over by the copy.
+    virtual void CopyStateFrom(const Component& /*original*/, const CopyMap& /*copies*/) {}
 
 private:
     friend class Behaviour;

@@ -24,8 +24,8 @@ public:
 
 private:
     void CopyObject(const SceneObject& original);
-    /// By the fields of the component's description, then by what its class adds to them.
-    void CopyComponent(const Component& from, Component& to) const;
+    /// By the fields of the component's description.
+    void CopyFields(const Component& from, Component& to) const;
 
     std::vector<std::unique_ptr<SceneObject>> _tree;
     /// For lookups only, so its order does not matter.
@@ -44,9 +44,18 @@ SceneObject& ObjectCopier::Copy(const SceneObject& original, Transform* parent) 
     // Fields come second, since they may refer to anything in the copy. Parents come before their
     // children, so that a rectangle is laid out in its parent's final one.
     for (std::size_t i = 0; i < originals.size(); ++i) {
-        CopyComponent(originals[i]->GetTransform(), _tree[i]->GetTransform());
+        CopyFields(originals[i]->GetTransform(), _tree[i]->GetTransform());
         for (int k = 0; k < originals[i]->ComponentCount(); ++k) {
-            CopyComponent(originals[i]->ComponentAt(k), _tree[i]->ComponentAt(k));
+            CopyFields(originals[i]->ComponentAt(k), _tree[i]->ComponentAt(k));
+        }
+    }
+    // The rest of the state last, each object after those below it: a component that made an
+    // object below itself, such as a camera drawing into its texture, finds it complete and can
+    // take it over.
+    for (std::size_t i = originals.size(); i-- > 0;) {
+        _tree[i]->GetTransform().CopyStateFrom(originals[i]->GetTransform(), *this);
+        for (int k = 0; k < originals[i]->ComponentCount(); ++k) {
+            _tree[i]->ComponentAt(k).CopyStateFrom(originals[i]->ComponentAt(k), *this);
         }
     }
     SceneObject& copy = Scene::Current().Adopt(std::move(_tree), parent);
@@ -72,13 +81,12 @@ void ObjectCopier::CopyObject(const SceneObject& original) {
     }
 }
 
-void ObjectCopier::CopyComponent(const Component& from, Component& to) const {
+void ObjectCopier::CopyFields(const Component& from, Component& to) const {
     for (const FieldInfo& field : from.GetType().Fields()) {
         if (field.copy) {
             field.copy(static_cast<Typed*>(&to), static_cast<const Typed*>(&from), *this);
         }
     }
-    to.CopyStateFrom(from);
 }
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent) {

@@ -60,7 +60,7 @@ void ObjectPool::OnCreated() {
     }
 }
 
-void ObjectPool::CopyStateFrom(const Component& /*original*/) {
+void ObjectPool::CopyStateFrom(const Component& /*original*/, const CopyMap& /*copies*/) {
     // The stocks came along whole, with the original's own copies in them.
     for (Stock& stock : _stocks) {
         stock.free.clear();

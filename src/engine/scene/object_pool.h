@@ -52,7 +52,7 @@ private:
 
     void OnAttached() override;
     void OnCreated() override;
-    void CopyStateFrom(const Component& original) override;
+    void CopyStateFrom(const Component& original, const CopyMap& copies) override;
     std::size_t StockIndex(const std::shared_ptr<Template>& original);
     SceneObject& MakeCopy(const Template& original);
     SceneObject& Take(const std::shared_ptr<Template>& original);

@@ -50,7 +50,7 @@ void Transform::SetLocalScale(const Vec3& scale) {
     }
 }
 
-void Transform::CopyStateFrom(const Component& original) {
+void Transform::CopyStateFrom(const Component& original, const CopyMap& /*copies*/) {
     SetLocalRotation(static_cast<const Transform&>(original)._localRotation);
 }
 

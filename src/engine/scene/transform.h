@@ -79,7 +79,7 @@ protected:
     virtual void FollowParent() {}
     /// The description carries the rotation as Euler angles, which come back as a quaternion
     /// that may differ in its last bits: a copy takes the original's own.
-    void CopyStateFrom(const Component& original) override;
+    void CopyStateFrom(const Component& original, const CopyMap& copies) override;
 
 private:
     friend class Blueprint;

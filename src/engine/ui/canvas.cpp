@@ -38,7 +38,7 @@ float Canvas::ScaleAt(const SceneObject& object) {
     return canvas != nullptr ? canvas->Scale() : 1;
 }
 
-void Canvas::CopyStateFrom(const Component& original) {
+void Canvas::CopyStateFrom(const Component& original, const CopyMap& /*copies*/) {
     _extraShaderChannels = static_cast<const Canvas&>(original)._extraShaderChannels;
 }
 

@@ -56,7 +56,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void CopyStateFrom(const Component& original) override;
+    void CopyStateFrom(const Component& original, const CopyMap& copies) override;
 
 private:
     friend class CanvasScaler;

@@ -103,7 +103,7 @@ void PageScroller::OnWheel(const PointerEvent& event) {
     }
 }
 
-void PageScroller::CopyStateFrom(const Component& original) {
+void PageScroller::CopyStateFrom(const Component& original, const CopyMap& /*copies*/) {
     _currentPage = static_cast<const PageScroller&>(original)._currentPage;
 }
 

@@ -42,7 +42,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnFrame() override;
-    void CopyStateFrom(const Component& original) override;
+    void CopyStateFrom(const Component& original, const CopyMap& copies) override;
 
 private:
     struct Drag {

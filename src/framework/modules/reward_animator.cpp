@@ -70,6 +70,16 @@ void RewardAnimator::Launch(int count, const Burst& burst) {
     }
 }
 
+void RewardAnimator::CopyStateFrom(const engine::Component& original,
+                                   const engine::CopyMap& copies) {
+    // Icons under a parent outside the copy stay the original's.
+    for (const engine::Ref<RewardFX>& icon : static_cast<const RewardAnimator&>(original)._pool) {
+        if (auto* copy = icon ? engine::As<RewardFX>(copies.CopyOf(*icon)) : nullptr) {
+            _pool.emplace_back(*copy);
+        }
+    }
+}
+
 std::vector<engine::Ref<RewardFX>> RewardAnimator::IdleIcons(int count) {
     if (!rewardTemplate) {
         throw std::logic_error("the RewardAnimator has no rewardTemplate");

@@ -14,7 +14,8 @@ namespace Tarnwick::Common::UI {
 
 /// A burst of reward icons that pop up around a point, drift up a little and fly to a target.
 /// Icons are kept for later bursts. Disabling it drops the two commands that are still to come;
-/// the icons fly on. Times are in seconds.
+/// the icons fly on. Times are in seconds. A copy of its object keeps for its own bursts the copies
+/// of the icons that came along, all hidden and idle, and none of the original's bursts.
 class RewardAnimator : public engine::Behaviour {
     ENGINE_TYPE(RewardAnimator, engine::Behaviour)
 
@@ -67,6 +68,7 @@ private:
     using Step = void (RewardAnimator::*)(RewardFX&, const Burst&);
 
     void OnDisabled() override;
+    void CopyStateFrom(const engine::Component& original, const engine::CopyMap& copies) override;
     void Launch(int count, const Burst& burst);
     std::vector<engine::Ref<RewardFX>> IdleIcons(int count);
     void Scatter(RewardFX& icon, const Burst& burst) const;

@@ -28,4 +28,18 @@ void RewardFX::Deactivate() {
     }
 }
 
+void RewardFX::CopyStateFrom(const engine::Component& original, const engine::CopyMap& copies) {
+    // Both are on the icon's own object.
+    const auto& from = static_cast<const RewardFX&>(original);
+    if (from.canvasGroup) {
+        canvasGroup = engine::As<engine::CanvasGroup>(copies.CopyOf(*from.canvasGroup));
+    }
+    if (from.rectTransform) {
+        rectTransform = engine::As<engine::RectTransform>(copies.CopyOf(*from.rectTransform));
+    }
+    if (canvasGroup) {
+        canvasGroup->SetAlpha(0);
+    }
+}
+
 } // namespace Tarnwick::Common::UI

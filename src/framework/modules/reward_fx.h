@@ -6,7 +6,8 @@
 
 namespace Tarnwick::Common::UI {
 
-/// One icon of a RewardAnimator.
+/// One icon of a RewardAnimator. A copy of its object is a hidden icon that is not part of a
+/// burst, since the flight that moves the original is the original's.
 class RewardFX : public engine::Behaviour {
     ENGINE_TYPE(RewardFX, engine::Behaviour)
 
@@ -20,6 +21,9 @@ public:
     bool isActive = false;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::RectTransform> rectTransform;
+
+private:
+    void CopyStateFrom(const engine::Component& original, const engine::CopyMap& copies) override;
 };
 
 } // namespace Tarnwick::Common::UI

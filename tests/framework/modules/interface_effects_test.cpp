@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/instantiate.h"
 #include "engine/services/screen.h"
 #include "engine/tween/tween.h"
 #include "framework/modules/custom_outline.h"
@@ -140,6 +141,26 @@ TEST_F(RewardAnimatorTest, ALaterBurstReusesTheIconsThatHaveArrived) {
     EXPECT_LE(glm::distance(Icons()[0]->rectTransform->Position(), Vec3(0, -300, 0)), 0.5f);
     RunFor(3);
     EXPECT_EQ(Icons()[0]->rectTransform->Position(), Vec3(10, 0, 0));
+}
+
+TEST_F(RewardAnimatorTest, ACopyTakesTheCopiedIconsForItsOwnBurstsHiddenAtFirst) {
+    _animator->SpawnReward(3);
+    RunFor(0.5f);
+    const engine::SceneObject& copy = engine::Instantiate(At("Hud"));
+    const auto icons = copy.GetComponentsInChildren<UI::RewardFX>();
+    ASSERT_EQ(icons.size(), 3u);
+    for (const UI::RewardFX* icon : icons) {
+        ASSERT_TRUE(icon->canvasGroup && icon->rectTransform);
+        EXPECT_EQ(icon->canvasGroup->Alpha(), 0);
+        EXPECT_FALSE(icon->isActive);
+    }
+    copy.GetComponent<UI::RewardAnimator>()->SpawnReward(3);
+    EXPECT_EQ(copy.GetComponentsInChildren<UI::RewardFX>().size(), 3u);
+    EXPECT_EQ(Icons().size(), 3u);
+    RunFor(3);
+    for (const auto* icon : {icons[0], icons[2], Icons()[0], Icons()[2]}) {
+        EXPECT_EQ(icon->GetTransform().Position(), Vec3(110, 200, 0));
+    }
 }
 
 TEST_F(RewardAnimatorTest, IconsFlyOnWhenItIsDisabledAndVanishWhenItIsGone) {
