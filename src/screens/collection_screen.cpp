@@ -75,15 +75,23 @@ engine::Task<> CollectionScreen::BuildPages() {
     _data = co_await Managers::ResolveAsync<AppManagers::MData>();
     _collection = co_await Managers::ResolveAsync<AppManagers::MCollection>();
 
-    for (const auto& items : _collection->Items) {
-        pageToggleTemplate->Instantiate(&*paginationParent);
-        engine::Transform& page = pageTemplate->Instantiate(&*pagesParent).GetTransform();
-        std::vector<Cell>& cells = _items.emplace_back();
-        for (const Item& item : items) {
-            const Cell cell = itemTemplate->Instantiate(&page).GetComponent<UICollectionItem>();
-            cell->Init(item->Id(), item->Preview(),
-                       [data = _data, id = item->Id()] { data->SelectedSkinId = id; });
-            cells.push_back(cell);
+    // A copy of the screen has its original's pages, toggles and cells already.
+    const bool cameAlong = !_items.empty();
+    for (std::size_t p = 0; const auto& items : _collection->Items) {
+        engine::Transform* page = nullptr;
+        if (!cameAlong) {
+            pageToggleTemplate->Instantiate(&*paginationParent);
+            page = &pageTemplate->Instantiate(&*pagesParent).GetTransform();
+            _items.emplace_back();
+        }
+        std::vector<Cell>& cells = _items.at(p++);
+        for (std::size_t k = 0; const Item& item : items) {
+            if (page != nullptr) {
+                cells.emplace_back(
+                    itemTemplate->Instantiate(page).GetComponent<UICollectionItem>());
+            }
+            cells.at(k++)->Init(item->Id(), item->Preview(),
+                                [data = _data, id = item->Id()] { data->SelectedSkinId = id; });
         }
     }
     if (_items.size() <= 1) {
@@ -92,6 +100,23 @@ engine::Task<> CollectionScreen::BuildPages() {
     }
     scroll->UpdateLayout();
     scroll->PageChanged.Add(this, [this](int) { UpdateBuyButton(); });
+}
+
+void CollectionScreen::CopyStateFrom(const engine::Component& original,
+                                     const engine::CopyMap& copies) {
+    GuiController::CopyStateFrom(original, copies);
+    for (const auto& cells : static_cast<const CollectionScreen&>(original)._items) {
+        std::vector<Cell>& copied = _items.emplace_back();
+        for (const Cell& cell : cells) {
+            auto* copy = cell ? engine::As<UICollectionItem>(copies.CopyOf(*cell)) : nullptr;
+            if (copy == nullptr) {
+                // The pages lie outside the copy, which builds its own.
+                _items.clear();
+                return;
+            }
+            copied.emplace_back(copy);
+        }
+    }
 }
 
 engine::Task<> CollectionScreen::Init() {

@@ -25,7 +25,9 @@ namespace Pennick::Brindle::Gui {
 class UICollectionItem;
 
 /// Shows the skins page by page, sells a random one of the current page and plays its reveal. A
-/// reveal goes on when the screen is closed.
+/// reveal goes on when the screen is closed. A copy of its object takes over the copies of the
+/// pages, toggles and cells that it has built, rather than building a second set beside them; it
+/// plays none of the original's reveal.
 class CollectionScreen : public Pennick::Gui::GuiController {
     ENGINE_TYPE(CollectionScreen, Pennick::Gui::GuiController)
 
@@ -56,6 +58,7 @@ private:
     using Cell = engine::Ref<UICollectionItem>;
 
     void OnCreated() override;
+    void CopyStateFrom(const engine::Component& original, const engine::CopyMap& copies) override;
     engine::Task<> BuildPages();
     engine::Task<> Init() override;
     void BindButtons();

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/reactive/timers.h"
+#include "engine/scene/instantiate.h"
 #include "engine/services/application.h"
 #include "engine/ui/page_scroller.h"
 #include "engine/ui/text.h"
@@ -237,6 +238,20 @@ TEST_F(CollectionScreenTest, ASelectionThatNamesNoSkinBecomesTheFirst) {
     SetSaved("SelectedSkinId", 99);
     BootAndOpen(0);
     EXPECT_EQ(Cells(), "S-----");
+}
+
+TEST_F(CollectionScreenTest, ACopyOfTheScreenBringsTheCopiedPagesToLifeAndBuildsNoMore) {
+    const CollectionScreen& screen = BootAndOpen(0);
+    const engine::SceneObject& copy =
+        engine::Instantiate(screen.GetSceneObject(), screen.GetTransform().Parent());
+    RunFrames();
+    const auto& copied = *copy.GetComponent<CollectionScreen>();
+    EXPECT_EQ(copied.pagesParent->ChildCount(), screen.pagesParent->ChildCount());
+    EXPECT_EQ(copied.paginationParent->ChildCount(), screen.paginationParent->ChildCount());
+    const int lastId = cells.back()->Id();
+    cells = copy.GetComponentsInChildren<UICollectionItem>();
+    EXPECT_EQ(Cells(), "S-----");
+    EXPECT_EQ(cells.back()->Id(), lastId);
 }
 
 TEST_F(CollectionScreenTest, ASinglePageNeitherScrollsNorShowsItsToggle) {
