@@ -340,6 +340,10 @@ struct FieldAccess<T, void (Owner::*)(Parameter)> {
         field.read = [set](void* object, const AssetNode& node) {
             (FieldOwner<T>(object).*set)(Read<Value>(node));
         };
+        if constexpr (std::same_as<Value, Color>) {
+            // So that a clip that drives it is held to this as well as an asset.
+            field.range = Between(0, 1);
+        }
         if constexpr (requires(Value value) { FromNumbers(Vec4(), &value); }) {
             field.animate = [set](void* object, const Vec4& numbers) {
                 Value value{};

@@ -233,6 +233,8 @@ TEST_F(AnimationTest, RefusesWhatCouldNotPlay) {
           {R"("states": {"A": {"tracks": {".": {"Lamp.watts": [[0, 1]]}}}})", "no Lamp.watts"},
           {R"("states": {"A": {"tracks": {".": {"CanvasGroup.alpha": [[0, 1], [1, 2]]}}}})",
            "CanvasGroup.alpha[1][1]: must be from 0 to 1, not 2"},
+          {R"("states": {"A": {"tracks": {".": {"Image.color": [[0, [1, 0.5, 128]]]}}}})",
+           "Image.color[0][1][2]: must be from 0 to 1, not 128"},
           {R"("states": {"A": {"events": [{"time": 0, "method": "Fly"}]}})", "method \"Fly\""},
           {R"("states": {"A": {"events": [{"time": 1, "method": "Click"}]}})",
            "outside the clip"}}) {
