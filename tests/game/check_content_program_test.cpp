@@ -15,7 +15,8 @@ struct Outcome {
     int status;
 };
 
-[[maybe_unused]] Outcome CheckFolder(const std::string& folder) {
+#ifdef CHECK_CONTENT_PROGRAM
+Outcome CheckFolder(const std::string& folder) {
     const std::string command = fmt::format("'{}' '{}' 2>&1", CHECK_CONTENT_PROGRAM, folder);
     FILE* program = popen(command.c_str(), "r");
     if (program == nullptr) {
@@ -26,6 +27,7 @@ struct Outcome {
     const int result = pclose(program);
     return {output, WEXITSTATUS(result)};
 }
+#endif
 
 TEST(CheckContentProgramTest, AMistakeInACopyOfTheAssetsIsOneLineAndAFailure) {
 #ifndef CHECK_CONTENT_PROGRAM
