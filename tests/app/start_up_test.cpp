@@ -110,8 +110,14 @@ TEST_F(ConfigTest, TheManagerReportsEveryMissingAssetAndDoesNotRegister) {
 
 TEST_F(ConfigTest, RefusesWhatTheGameCouldNotUseAndNamesTheField) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"("CoreConfig", "anotherFX": "Effects/Bite", "alphaMat": "Materials/ToothDead")",
+        {R"("CoreConfig", "anotherFX": "Effects/Bite", "alphaMat": "Materials/ToothDead",
+            "speed": 7)",
          R"(Broken.json:1: field "levelRewards" needs)"},
+        {R"("CoreConfig", "levelRewards": [10], "anotherFX": "Effects/Bite",
+            "alphaMat": "Materials/ToothDead")",
+         R"(Broken.json:1: field "speed" must be above zero; left out, it is 0)"},
+        {R"("LevelsConfig")",
+         R"(Broken.json:1: field "levels" must be at least 1; left out, it is 0)"},
         {R"("LevelsConfig", "levels": 0)", "Broken.json:1: levels: must be at least 1"},
         {R"("LevelsConfig", "levels": 9, "interval": [5, 4],
             "whenAllLevelsCompletedChoose": "LoopInterval")",
@@ -132,7 +138,7 @@ TEST_F(ConfigTest, RefusesWhatTheGameCouldNotUseAndNamesTheField) {
         {R"("DynamicDifficultyConfig", "winsInARowToIncreaseDifficulty": 0)",
          "Broken.json:1: winsInARowToIncreaseDifficulty: must be at least 1, not 0"},
         {R"("CoreConfig", "levelRewards": [10], "anotherFX": "Effects/Bite",
-            "alphaMat": "Materials/ToothDead", "leftBorder": 1, "rightBorder": -1)",
+            "alphaMat": "Materials/ToothDead", "speed": 7, "leftBorder": 1, "rightBorder": -1)",
          "Broken.json:2: rightBorder: ends at -1 before leftBorder begins, at 1"},
         {R"("CollectionConfig", "skinItemConfigs": [{"preview": "Sprites/Skins/Classic"}])",
          R"(Broken.json:1: field "skinPrices" needs)"},

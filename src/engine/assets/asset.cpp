@@ -47,7 +47,7 @@ void Asset::Load(const AssetFile& file) {
     const TypeInfo& type = GetType();
     root.ExpectType(type);
     root.ReadFields(type, static_cast<Typed*>(this), "type");
-    root.CheckRequiredFields(type);
+    root.CheckLeftOutFields(type, static_cast<Typed*>(this));
 }
 
 } // namespace engine

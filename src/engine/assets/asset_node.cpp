@@ -369,11 +369,24 @@ void AssetNode::ExpectType(const TypeInfo& type) const {
     }
 }
 
-void AssetNode::CheckRequiredFields(const TypeInfo& type) const {
+void AssetNode::CheckLeftOutFields(const TypeInfo& type, const void* object) const {
     for (const FieldInfo& field : type.Fields()) {
-        if (field.required && !Has(field.name)) {
-            Fail(FieldError(field.name, "is required").what());
+        if (!Has(field.name)) {
+            CheckLeftOut(field, object);
         }
+    }
+}
+
+void AssetNode::CheckLeftOut(const FieldInfo& field, const void* object) const {
+    if (field.required) {
+        Fail(FieldError(field.name, "is required").what());
+    }
+    const std::optional<double> number =
+        field.range && field.number ? field.number(object) : std::nullopt;
+    if (number && !field.range->Holds(*number)) {
+        Fail(FieldError(field.name,
+                        fmt::format("must be {}; left out, it is {}", field.range->Text(), *number))
+                 .what());
     }
 }
 

@@ -65,8 +65,11 @@ public:
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
     /// Refuses an object whose "type" does not name `type`.
     void ExpectType(const TypeInfo& type) const;
-    /// Refuses an object that leaves a required field out.
-    void CheckRequiredFields(const TypeInfo& type) const;
+    /// Refuses an object that leaves out a required field, or one whose value in `object`, the
+    /// class's own, lies outside the field's range.
+    void CheckLeftOutFields(const TypeInfo& type, const void* object) const;
+    /// The same for one field that this object leaves out.
+    void CheckLeftOut(const FieldInfo& field, const void* object) const;
 
     /// The asset that this path names.
     std::shared_ptr<Asset> ReadAsset(const TypeInfo& type) const;

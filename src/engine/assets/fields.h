@@ -73,7 +73,7 @@ const TypeInfo& RecordType() {
 template <Record T>
 void ReadValue(const AssetNode& node, T& value) {
     node.ReadFields(RecordType<T>(), &value);
-    node.CheckRequiredFields(RecordType<T>());
+    node.CheckLeftOutFields(RecordType<T>(), &value);
     if constexpr (requires { value.Validate(); }) {
         node.Blaming([&] { value.Validate(); });
     }
@@ -300,6 +300,11 @@ struct FieldAccess<T, Value Owner::*> {
         field.copy = [member](void* to, const void* from, const CopyMap& copies) {
             CopyValue(FieldOwner<T>(from).*member, FieldOwner<T>(to).*member, copies);
         };
+        if constexpr (std::is_arithmetic_v<Value> && !std::same_as<Value, bool>) {
+            field.number = [member](const void* object) -> std::optional<double> {
+                return static_cast<double>(FieldOwner<T>(object).*member);
+            };
+        }
         if constexpr (Record<T> && HasJsonForm<Value>) {
             field.write = [member](const void* object) {
                 return ToJson(FieldOwner<T>(object).*member);
@@ -325,6 +330,11 @@ struct FieldAccess<T, void (Owner::*)(Parameter)> {
     static FieldInfo Describe(std::string_view name, void (Owner::*set)(Parameter), Getter get,
                               bool required) {
         FieldInfo field = Describe(name, set, SetOnly, required);
+        if constexpr (std::is_arithmetic_v<Value> && !std::same_as<Value, bool>) {
+            field.number = [get](const void* object) -> std::optional<double> {
+                return static_cast<double>(std::invoke(get, FieldOwner<T>(object)));
+            };
+        }
         field.copy = [set, get](void* to, const void* from, const CopyMap& copies) {
             const Value original = std::invoke(get, FieldOwner<T>(from));
             Value value = original;

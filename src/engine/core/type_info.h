@@ -147,6 +147,9 @@ struct FieldInfo {
     std::function<void(void* to, const void* from, const CopyMap& copies)> copy;
     /// The numbers that assets may write into the field; none for any number.
     std::optional<ValueRange> range;
+    /// What a field of one number holds, so that a value of the class's own, which an asset left
+    /// in place, can be held to the range too; none for other fields.
+    std::function<std::optional<double>(const void* object)> number;
 };
 
 /// A method without parameters that can be called by name.

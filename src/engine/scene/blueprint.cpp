@@ -210,12 +210,13 @@ Blueprint::ObjectList Blueprint::Build() const {
 }
 
 void Blueprint::Check(const ObjectList& tree) const {
-    for (const ObjectPlan& object : _objects) {
-        for (const ComponentPlan& plan : object.components) {
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        for (int k = 0; const ComponentPlan& plan : _objects[i].components) {
+            const Typed& component = tree[i]->ComponentAt(k++);
             for (const FieldInfo& field : plan.type->Fields()) {
                 const auto sets = [&](const Settings& each) { return each.node.Has(field.name); };
-                if (field.required && std::ranges::none_of(plan.settings, sets)) {
-                    plan.settings.back().node.Fail(FieldError(field.name, "is required").what());
+                if (std::ranges::none_of(plan.settings, sets)) {
+                    plan.settings.back().node.CheckLeftOut(field, &component);
                 }
             }
         }

@@ -9,7 +9,7 @@
 namespace Tarnwick::Common::Modules::Networking {
 
 void NetworkManager::Describe(engine::TypeBuilder<NetworkManager>& type) {
-    type.Field("timeout", &NetworkManager::_timeout, engine::Above(0))
+    type.Field("timeout", &NetworkManager::_timeout, engine::AtLeast(0))
         .Field("autoCheckDelay", &NetworkManager::_autoCheckDelay, engine::Above(0))
         .Field("stateAlwaysConnected", &NetworkManager::_stateAlwaysConnected)
         .Field("wwwForChinese", &NetworkManager::_wwwForChinese)
