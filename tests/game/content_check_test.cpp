@@ -138,7 +138,19 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
          "Recruits/Six.json:4: children[0] (Crowd/Tooth): a tooth at height y = 3 within its "
          "group is off the road"},
         {"Crowd/Runner.json", R"("leftRoadBorder": -3.4)", R"("leftRoadBorder": 4)",
-         "Crowd/Runner.json:2: CRunner.rightRoadBorder: ends at 3.4"},
+         "Crowd/Runner.json:2: CRunner.rightRoadBorder: ends at 3.4 before leftRoadBorder "
+         "begins, at 4"},
+        // The level gives the start, and the end comes from the template.
+        {"Levels/3.json", R"({ "template": "Crowd/Runner" })",
+         R"({ "template": "Crowd/Runner", "CRunner": { "leftRoadBorder": 4 } })",
+         R"(Levels/3.json:8: children[0] (Crowd/Runner).CRunner: field "rightRoadBorder" ends )"
+         "at 3.4 before leftRoadBorder begins, at 4"},
+        {"Effects/Crumbs.json", "[0.4, 0.6]", "[0.6, 0.4]",
+         "Effects/Crumbs.json:8: ParticleEmitter.lifetime[1]: ends at 0.4 before it begins, at "
+         "0.6"},
+        {"Scenes/GameProd.json", R"("farPlane": 96)", R"("farPlane": -1)",
+         "Scenes/GameProd.json:13: children[3] (camera).Camera.farPlane: must lie beyond the near "
+         "plane, at 0.3"},
         {"Levels/2.json", "[-1.5, 0, 44]", "[-1.5, 0, 300]",
          "Levels/2.json:15: children[7] (Recruits/Seven): a tooth at z = 300 is off the road: it "
          "lies beyond the finish at z = 120"},

@@ -221,9 +221,11 @@ Landmarks FindLandmarks(const LevelFile& file, const IsBroken& isBroken, Mistake
         Add(found, file.Where(other->GetSceneObject()),
             "a second runner: a level has one runner only");
     }
-    // Its borders may be what is wrong with it, and the road and all on it are measured by them.
+    // Its borders may be what is wrong with it, in its template or as the level gives them, and
+    // the road and all on it are measured by them. That mistake is named at the borders.
     if (marks.runner != nullptr &&
-        isBroken(file.TemplateOf(file.ChildHolding(marks.runner->GetSceneObject())))) {
+        (isBroken(file.TemplateOf(file.ChildHolding(marks.runner->GetSceneObject()))) ||
+         marks.runner->rightRoadBorder < marks.runner->leftRoadBorder)) {
         marks.runner = nullptr;
     }
 

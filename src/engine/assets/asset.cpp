@@ -26,17 +26,36 @@ FieldError& FieldError::At(std::string_view key) {
     return *this;
 }
 
+FieldError& FieldError::Against(std::string_view field) {
+    _other = field;
+    return *this;
+}
+
+namespace {
+
+/// A number as an asset would write it: most fields are floats, and 3.4 should not read as
+/// 3.4000000953674316.
+std::string Written(double value) {
+    const auto single = static_cast<float>(value);
+    return static_cast<double>(single) == value ? fmt::format("{}", single)
+                                                : fmt::format("{}", value);
+}
+
+} // namespace
+
 void RequireInOrder(std::string_view startField, double start, std::string_view endField,
                     double end) {
     if (end < start) {
-        throw FieldError(endField,
-                         fmt::format("ends at {} before {} begins, at {}", end, startField, start));
+        throw FieldError(endField, fmt::format("ends at {} before {} begins, at {}", Written(end),
+                                               startField, Written(start)))
+            .Against(startField);
     }
 }
 
 void RequireInOrder(std::string_view field, double start, double end) {
     if (end < start) {
-        throw FieldError(field, fmt::format("ends at {} before it begins, at {}", end, start))
+        throw FieldError(
+            field, fmt::format("ends at {} before it begins, at {}", Written(end), Written(start)))
             .At(1);
     }
 }

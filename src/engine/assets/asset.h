@@ -26,8 +26,14 @@ public:
     FieldError& At(std::size_t index);
     FieldError& At(std::string_view key);
 
+    /// Names the field that this one is weighed against, such as the start of a range whose end
+    /// it is: a file that gives only that one is as much at fault.
+    FieldError& Against(std::string_view field);
+
     /// The field first, then the entries within it.
     const std::vector<std::string>& Path() const { return _path; }
+    /// The field named by Against, or "".
+    const std::string& Other() const { return _other; }
     /// What is wrong, without the field: "must be above zero".
     const std::string& Problem() const { return _problem; }
     /// Such as `field "colors._Colr" names no value of the shader`.
@@ -35,6 +41,7 @@ public:
 
 private:
     std::vector<std::string> _path;
+    std::string _other;
     std::string _problem;
     std::string _text;
 };

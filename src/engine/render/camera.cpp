@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
@@ -16,10 +17,10 @@ namespace engine {
 void Camera::Describe(TypeBuilder<Camera>& type) {
     type.Field("main", &Camera::isMain)
         .Field("projection", &Camera::projection)
-        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("fieldOfView", &Camera::fieldOfView, Above(0).Below(180))
         .Field("minHorizontalFieldOfView", &Camera::minHorizontalFieldOfView, AtLeast(0).Below(180))
         .Field("orthographicSize", &Camera::orthographicSize, Above(0))
-        .Field("nearPlane", &Camera::nearPlane)
+        .Field("nearPlane", &Camera::nearPlane, Above(0))
         .Field("farPlane", &Camera::farPlane)
         .Field("depth", &Camera::depth)
         .Field("clearMode", &Camera::clearMode)
@@ -29,11 +30,10 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
 }
 
 void Camera::Validate() {
-    if (nearPlane <= 0 || farPlane <= nearPlane) {
-        throw FieldError("nearPlane", "must lie between 0 and the far plane");
-    }
-    if (fieldOfView <= 0 || std::max(fieldOfView, minHorizontalFieldOfView) >= 180) {
-        throw FieldError("fieldOfView", "must lie between 0 and 180");
+    if (farPlane <= nearPlane) {
+        throw FieldError("farPlane",
+                         fmt::format("must lie beyond the near plane, at {}", nearPlane))
+            .Against("nearPlane");
     }
 }
 

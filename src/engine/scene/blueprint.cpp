@@ -230,9 +230,11 @@ void Blueprint::Check(const ObjectList& tree) const {
             } catch (const AssetError&) {
                 throw;
             } catch (const FieldError& error) {
-                // The value that counts is the last one given, by whichever file gave it.
+                // The value that counts is the last one given, by whichever file gave it; or the
+                // last of the field that it was weighed against.
                 const auto gives = [&](const Settings& each) {
-                    return each.node.Has(error.Path().front());
+                    return each.node.Has(error.Path().front()) ||
+                           (!error.Other().empty() && each.node.Has(error.Other()));
                 };
                 const auto given =
                     std::ranges::find_if(plan.settings.rbegin(), plan.settings.rend(), gives);
