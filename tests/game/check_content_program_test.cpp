@@ -17,7 +17,9 @@ struct Outcome {
 
 #ifdef CHECK_CONTENT_PROGRAM
 Outcome CheckFolder(const std::string& folder) {
-    const std::string command = fmt::format("'{}' '{}' 2>&1", CHECK_CONTENT_PROGRAM, folder);
+    // The program compiles the shaders with the system's graphics driver, which leaks.
+    const std::string command =
+        fmt::format("ASAN_OPTIONS=detect_leaks=0 '{}' '{}' 2>&1", CHECK_CONTENT_PROGRAM, folder);
     FILE* program = popen(command.c_str(), "r");
     if (program == nullptr) {
         return {"no shell could be started", -1};
