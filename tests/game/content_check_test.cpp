@@ -291,6 +291,9 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
          "(MColorSchemes).MColorSchemes: MColorSchemes did not register: "
          "Configs/ColorSchemesConfig.json:4: interval: must be at most 20, the number of levels "
          "that Configs/LevelsConfig counts"},
+        {"Configs/LevelsConfig.json", R"("levels": 20)", R"("levels": 22)",
+         "Configs/LevelsConfig.json:3: levels: counts 22 levels, and there is no Levels/21.json, "
+         "Levels/22.json"},
         {"Levels/17.json", R"("position": [0, 0, -10] })", R"("position": [0, 0, -10]] })",
          "Levels/17.json: parse error at line 9"},
         {"Configs/CollectionPage1.json", R"("weight": 3 })", R"("weight": 2147483647 })",

@@ -5,9 +5,12 @@
 #include <exception>
 #include <optional>
 #include <ranges>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "app/app_consts.h"
 #include "app/app_core.h"
@@ -159,22 +162,34 @@ std::string Refusal(const engine::Asset& asset, const engine::FieldError& error)
 /// Every level that a configuration counts is there, and none that it does not.
 void CheckLevelCount(const LevelsConfig& config, const std::vector<std::string>& files,
                      Mistakes& found) {
+    // One count that is wrong is one mistake, however many files it misses or leaves out.
+    std::vector<std::string> missing;
     for (int number = 1; number <= config.levels; ++number) {
         const std::string file = fmt::format("{}{}{}", LevelFolder, number, JsonExtension);
         if (std::ranges::count(files, file) == 0) {
-            found.push_back(Refusal(
-                config, engine::FieldError("levels", fmt::format("counts {} levels, and there is "
-                                                                 "no {}",
-                                                                 config.levels, file))));
+            missing.push_back(file);
         }
     }
+    std::vector<std::pair<int, std::string>> unplayed;
     for (const std::string& file : files) {
         if (const auto number = LevelNumber(file); number && *number > config.levels) {
-            found.push_back(Refusal(
-                config, engine::FieldError("levels", fmt::format("counts {} levels, so {} is "
-                                                                 "never played",
-                                                                 config.levels, file))));
+            unplayed.emplace_back(*number, file);
         }
+    }
+    std::ranges::sort(unplayed);
+    if (!missing.empty()) {
+        found.push_back(Refusal(
+            config,
+            engine::FieldError("levels", fmt::format("counts {} levels, and there is no {}",
+                                                     config.levels, fmt::join(missing, ", ")))));
+    }
+    if (!unplayed.empty()) {
+        const auto names = unplayed | std::views::values;
+        found.push_back(Refusal(
+            config,
+            engine::FieldError("levels", fmt::format("counts {} levels, so {} {} never played",
+                                                     config.levels, fmt::join(names, ", "),
+                                                     unplayed.size() == 1 ? "is" : "are"))));
     }
 }
 
