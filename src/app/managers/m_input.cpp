@@ -34,9 +34,9 @@ engine::Stream<> StepsOf(InputUpdate updateType) {
 
 void MInput::Describe(engine::TypeBuilder<MInput>& type) {
     type.Field("updateType", &MInput::_updateType)
-        .Field("horizontalThreshold", &MInput::_horizontalThreshold)
-        .Field("verticalThreshold", &MInput::_verticalThreshold)
-        .Field("sideThreshold", &MInput::_sideThreshold)
+        .Field("horizontalThreshold", &MInput::_horizontalThreshold, engine::AtLeast(0))
+        .Field("verticalThreshold", &MInput::_verticalThreshold, engine::AtLeast(0))
+        .Field("sideThreshold", &MInput::_sideThreshold, engine::AtLeast(0))
         .Field("useJoyStick", &MInput::_useJoyStick)
         .Field("display", &MInput::_display)
         .Field("isStatic", &MInput::_isStatic)

@@ -25,16 +25,16 @@ float Sign(float value) {
 } // namespace
 
 void CustomHorizontalScroller::Describe(engine::TypeBuilder<CustomHorizontalScroller>& type) {
-    type.Field("clickThreshold", &ThisType::_clickThreshold)
-        .Field("clickTime", &ThisType::_clickTime)
-        .Field("smallScrollTime", &ThisType::_smallScrollTime)
+    type.Field("clickThreshold", &ThisType::_clickThreshold, engine::AtLeast(0))
+        .Field("clickTime", &ThisType::_clickTime, engine::AtLeast(0))
+        .Field("smallScrollTime", &ThisType::_smallScrollTime, engine::AtLeast(0))
         .Field("sensitivity", &ThisType::_sensitivity)
         .Field("inertia", &ThisType::_inertia, engine::Above(0))
-        .Field("highVelocityThreshold", &ThisType::_highVelocityThreshold)
-        .Field("dragForce", &ThisType::_dragForce)
+        .Field("highVelocityThreshold", &ThisType::_highVelocityThreshold, engine::AtLeast(0))
+        .Field("dragForce", &ThisType::_dragForce, engine::AtLeast(0))
         .Field("useMagnet", &ThisType::_useMagnet)
-        .Field("magnetPower", &ThisType::_magnetPower)
-        .Field("decelerationRate", &ThisType::_decelerationRate)
+        .Field("magnetPower", &ThisType::_magnetPower, engine::AtLeast(0))
+        .Field("decelerationRate", &ThisType::_decelerationRate, engine::AtLeast(0))
         .Field("magnetPosition", &ThisType::_magnetPosition)
         .Field("NormalizedValue", &ThisType::NormalizedValue);
 }
