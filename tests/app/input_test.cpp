@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "app/managers/m_game.h"
@@ -23,11 +26,11 @@ protected:
     /// Plays a round with a radius of 150 and these further members of MInput, on a portrait screen
     /// of 9 by 16 that is that many pixels wide. The runner crawls, so that it meets nothing
     /// however long a test steers.
-    void PlayWith(const std::string& members, int width = 1080) {
+    void PlayWith(const std::string& members, int width = 1080, int height = 1920) {
         SetCoreConfig(R"("speed": 0.001, "showRestartOnGameScreen": true)");
         OverrideScene(R"("MInput": {"MInput": {"maxMagnitude": 150, )" + members + "}}");
         Boot();
-        engine::Screen::SetMetrics({.width = width, .height = width * 16 / 9});
+        engine::Screen::SetMetrics({.width = width, .height = height});
         Play();
         MInput& input = Get<MInput>();
         input.OnJoystickStart.Subscribe([this] { heard.push_back("start"); });
@@ -72,11 +75,16 @@ TEST_F(JoystickTest, TheSameShareOfTheScreenSteersAlikeOnEveryScreen) {
     constexpr Drag Drags[] = {{{-75, 30}, {-0.5f, 0.2f, 0}, {-0.5f, 0.2f, 0}},
                               {{300, 0}, {1, 0, 0}, {1, 0, 0}},
                               {{75, 0}, {0.5f, 0, 0}, {-0.5f, 0, 0}}};
+    // Phones from small to sharp, a long one and a tablet, on which the interface fits the height.
+    constexpr std::pair<int, int> Screens[] = {
+        {540, 960}, {1080, 1920}, {1440, 2560}, {720, 1680}, {768, 1024}};
     for (const bool isStatic : {true, false}) {
-        for (const int width : {540, 1080, 1440}) {
-            SCOPED_TRACE(testing::Message() << (isStatic ? "static, " : "floating, ") << width);
-            PlayWith(isStatic ? R"("isStatic": true)" : R"("isStatic": false)", width);
-            const float scale = width / 1080.0f;
+        for (const auto [width, height] : Screens) {
+            SCOPED_TRACE(testing::Message()
+                         << (isStatic ? "static, " : "floating, ") << width << "x" << height);
+            PlayWith(isStatic ? R"("isStatic": true)" : R"("isStatic": false)", width, height);
+            // As the interface is scaled, so that the ring drawn on it is the stick's own.
+            const float scale = std::min(width / 1080.0f, height / 1920.0f);
             const float ringRadius = Rect("Base").Size().x / 2 * scale;
             Press(OpenRoad * scale);
             for (const Drag& drag : Drags) {

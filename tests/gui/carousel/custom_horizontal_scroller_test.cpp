@@ -1,5 +1,8 @@
 #include "gui/carousel/custom_horizontal_scroller.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/time.h"
 #include "engine/services/screen.h"
 #include "gui/register_types.h"
@@ -42,11 +45,12 @@ TEST_F(CustomHorizontalScrollerTest, OnlyAShortStillPressIsAClick) {
 
 TEST_F(CustomHorizontalScrollerTest, ATapMayStrayAsLargeAShareOfEveryScreen) {
     // The threshold of 100 is a stray of 10 pixels on the reference screen, 1080 wide.
-    for (const int width : {540, 1440}) {
-        SCOPED_TRACE(width);
-        engine::Screen::SetMetrics({.width = width, .height = width * 16 / 9});
+    // A tablet's interface fits its height.
+    for (const auto [width, height] : {std::pair{540, 960}, {1440, 2560}, {768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        engine::Screen::SetMetrics({.width = width, .height = height});
         RunFrames();
-        const float scale = width / 1080.0f;
+        const float scale = std::min(width / 1080.0f, height / 1920.0f);
         const Vec2 middle = engine::Screen::Size() / 2.0f;
         _clicks.clear();
         Swipe(middle, middle + Vec2(6, 6) * scale, 2);
