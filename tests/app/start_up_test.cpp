@@ -133,6 +133,11 @@ TEST_F(ConfigTest, RefusesWhatTheGameCouldNotUseAndNamesTheField) {
         {R"("ColorSchemeConfig", "fogSettings": {"FogStart": 50,
             "FogEnd": 20})",
          "Broken.json:2: fogSettings.FogEnd: ends at 20 before FogStart begins, at 50"},
+        // The file gives the start alone: the end that it leaves out is no line of its own.
+        {R"("ColorSchemeConfig", "fogSettings": {"Fog": true,
+            "FogStart": 400})",
+         R"(Broken.json:2: fogSettings.FogStart: field "FogEnd" ends at 300 before FogStart )"
+         "begins, at 400"},
         {R"("DynamicDifficultyConfig", "minMaxDifficulties": [2, 1])",
          "Broken.json:1: minMaxDifficulties[1]: ends at 1 before it begins, at 2"},
         {R"("DynamicDifficultyConfig", "winsInARowToIncreaseDifficulty": 0)",

@@ -140,11 +140,11 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
         {"Crowd/Runner.json", R"("leftRoadBorder": -3.4)", R"("leftRoadBorder": 4)",
          "Crowd/Runner.json:2: CRunner.rightRoadBorder: ends at 3.4 before leftRoadBorder "
          "begins, at 4"},
-        // The level gives the start, and the end comes from the template.
+        // The level gives the start, at its own line, and the end comes from the template.
         {"Levels/3.json", R"({ "template": "Crowd/Runner" })",
-         R"({ "template": "Crowd/Runner", "CRunner": { "leftRoadBorder": 4 } })",
-         R"(Levels/3.json:8: children[0] (Crowd/Runner).CRunner: field "rightRoadBorder" ends )"
-         "at 3.4 before leftRoadBorder begins, at 4"},
+         "{ \"template\": \"Crowd/Runner\", \"CRunner\": {\n  \"leftRoadBorder\": 4 } }",
+         "Levels/3.json:9: children[0] (Crowd/Runner).CRunner.leftRoadBorder: field "
+         R"("rightRoadBorder" ends at 3.4 before leftRoadBorder begins, at 4)"},
         {"Effects/Crumbs.json", "[0.4, 0.6]", "[0.6, 0.4]",
          "Effects/Crumbs.json:8: ParticleEmitter.lifetime[1]: ends at 0.4 before it begins, at "
          "0.6"},

@@ -442,6 +442,11 @@ void AssetNode::Refuse(const FieldError& error) const {
         }
         ++depth;
     }
+    // An object that leaves out the field but gives the one it was weighed against, such as the
+    // start of a range whose end comes from elsewhere, is at fault at that one's line.
+    if (depth == 0 && !error.Other().empty() && IsObject() && Has(error.Other())) {
+        Member(error.Other()).Fail(error.what());
+    }
     at.Fail(depth == error.Path().size() ? error.Problem() : error.what());
 }
 

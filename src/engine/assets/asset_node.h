@@ -82,8 +82,8 @@ public:
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
-    /// Refuses the value that `error` names within this object, or this object where it leaves
-    /// the field out.
+    /// Refuses the value that `error` names within this object; where the object leaves the field
+    /// out, the field it was weighed against, or else the object itself.
     [[noreturn]] void Refuse(const FieldError& error) const;
     /// Refuses a number of this value, or of the lists and objects within it, that lies outside
     /// `range`.
