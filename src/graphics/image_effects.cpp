@@ -131,8 +131,15 @@ void ImageEffects::RefreshCamera() {
 void ImageEffects::CopyStateFrom(const engine::Component& original,
                                  const engine::CopyMap& /*copies*/) {
     const auto& from = static_cast<const ImageEffects&>(original);
-    if (MainCamera && MainCamera != from.MainCamera && from._mainCameraRT &&
-        MainCamera->targetTexture == from._mainCameraRT) {
+    // A main camera above or before this object gets its own state after this.
+    if (MainCamera && MainCamera != from.MainCamera) {
+        _originalsTexture = from._mainCameraRT;
+    }
+}
+
+void ImageEffects::OnAttached() {
+    const auto texture = std::exchange(_originalsTexture, {}).lock();
+    if (texture && MainCamera && MainCamera->targetTexture == texture) {
         MainCamera->targetTexture.reset();
     }
 }

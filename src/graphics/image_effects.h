@@ -53,6 +53,7 @@ private:
         std::string size;
     };
 
+    void OnAttached() override;
     void OnEnabled() override { Start(); }
     void OnDisabled() override;
     void OnFrame() override;
@@ -61,6 +62,9 @@ private:
     engine::Task<> Start();
 
     std::shared_ptr<engine::RenderTexture> _mainCameraRT;
+    /// On a copy, until it joins the scene: the original's texture, which a main camera copied
+    /// along must not keep.
+    std::weak_ptr<engine::RenderTexture> _originalsTexture;
     engine::Ref<engine::Camera> _imageEffectsCamera;
     engine::Ref<engine::Camera> _prevMainCamera;
     /// Textures that an effect needs for one frame only.

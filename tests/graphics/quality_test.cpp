@@ -237,6 +237,29 @@ TEST_F(QualityTest, ACopyOfEffectsAndTheirMainCameraLeavesTheOriginalsTextureAlo
     EXPECT_EQ(At("Post/Eye").GetComponent<Camera>()->targetTexture, texture);
 }
 
+TEST_F(QualityTest, ACopiedMainCameraDrawsIntoNoneOfTheOriginalsWhereverItLies) {
+    PlaceManager().InitManager();
+    // The main camera above the effects, and before them beside them: it gets its state after them.
+    const std::vector<std::string> rigs = {
+        R"({"id": "Eye", "name": "Post", "Camera": {},
+            "children": [{"name": "Fx", "Camera": {}, "ImageEffects": {"MainCamera": "Eye"}}]})",
+        R"({"name": "Post", "children": [{"id": "Eye", "name": "Eye", "Camera": {}},
+            {"name": "Fx", "Camera": {}, "ImageEffects": {"MainCamera": "Eye"}}]})",
+    };
+    SceneObject& shelf = Place(R"({"name": "Shelf", "active": false})");
+    for (const std::string& rig : rigs) {
+        SceneObject& original = Place(rig);
+        const Camera& eye = *original.GetComponentsInChildren<Camera>()[0];
+        ASSERT_TRUE(eye.targetTexture) << rig;
+
+        const SceneObject& copy = Instantiate(original, &shelf.GetTransform());
+        EXPECT_EQ(copy.GetComponentsInChildren<Camera>(Include::Inactive)[0]->targetTexture,
+                  nullptr)
+            << rig;
+        original.DestroyNow();
+    }
+}
+
 TEST_F(QualityTest, ACopyOfACameraWithNormalsHasOneNormalsCameraOfItsOwn) {
     Place(R"({"name": "Main", "Camera": {},
               "NormalsReplacementShader": {"normalsShader": "Shaders/Normals"}})");
