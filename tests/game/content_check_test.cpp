@@ -134,6 +134,12 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
         {"Levels/4.json", R"([-1.8, 0, 42])", "[30, 0, 42]",
          "Levels/4.json:17: children[8] (Recruits/Six): a tooth at x = 30 is off the road"},
         // Every level places these two, and measures its road by the runner.
+        {"Recruits/Six.json", R"("position": [0.56, 0, 0.96])", R"("position": [10, 0, 0.96])",
+         "Recruits/Six.json:9: children[5] (Crowd/Tooth): a tooth at x = 10 within its group "
+         "makes the group 10.56 wide, and the road is 6.8 wide"},
+        {"Recruits/Line.json", R"("position": [-3.08, 0, 0])", R"("position": [-4.2, 0, 0])",
+         "Recruits/Line.json:4: children[0] (Crowd/Tooth): a tooth at x = -4.2 within its group "
+         "makes the group 7.28 wide"},
         {"Recruits/Six.json", R"("position": [0, 0, 0])", R"("position": [0, 3, 0])",
          "Recruits/Six.json:4: children[0] (Crowd/Tooth): a tooth at height y = 3 within its "
          "group is off the road"},

@@ -470,6 +470,43 @@ Stretch StretchOf(const Landmarks& marks, const std::vector<Span>& road) {
                                                        : (road.empty() ? 0 : road.back().end)};
 }
 
+/// How far apart across the road the outermost teeth of a group stand.
+float Width(const SceneObject& group) {
+    std::optional<float> left;
+    std::optional<float> right;
+    for (const CRecruit* tooth : group.GetComponentsInChildren<CRecruit>(Include::Inactive)) {
+        const float x = tooth->GetTransform().Position().x;
+        left = std::min(left.value_or(x), x);
+        right = std::max(right.value_or(x), x);
+    }
+    return left ? *right - *left : 0;
+}
+
+/// What is wrong with the tooth at `at` in the own file of its group, placed by `group`, for
+/// every level that places the group on the road; "" when it is the placing that is wrong.
+std::string WrongWithinGroup(const engine::Transform& group, const engine::Vec3& at,
+                             const CRunner& runner) {
+    const engine::Vec3 from = group.Position();
+    if (std::abs(from.y - SurfaceHeight) <= Tolerance &&
+        std::abs(at.y - SurfaceHeight) > Tolerance) {
+        return fmt::format(
+            "a tooth at height y = {} within its group is off the road: the teeth "
+            "run on its surface, at y = {}",
+            Number(at.y - from.y), Number(SurfaceHeight));
+    }
+    // A group wider than the road has a tooth off it wherever it is placed across it.
+    const float road = runner.rightRoadBorder - runner.leftRoadBorder;
+    if (const float width = Width(group.GetSceneObject());
+        !IsOnRoad(runner, at.x) && width > road + Tolerance &&
+        TurnDegrees(group.Rotation()) <= TurnTolerance) {
+        return fmt::format(
+            "a tooth at x = {} within its group makes the group {} wide, and the "
+            "road is {} wide",
+            Number(at.x - from.x), Number(width), Number(road));
+    }
+    return "";
+}
+
 void CheckTeeth(const engine::AssetSource& assets, const LevelFile& file, const Landmarks& marks,
                 const std::vector<Span>& road, Mistakes& found) {
     if (marks.runner == nullptr) {
@@ -492,19 +529,15 @@ void CheckTeeth(const engine::AssetSource& assets, const LevelFile& file, const 
             continue;
         }
         reported.push_back(group);
-        // A tooth above or below a group that stands on the road is wrong in the group's own
-        // file, for every level that places it.
         const std::string placedFrom = group >= 0 ? file.TemplateOf(group) : "";
         const engine::Transform* placed =
             group >= 0 ? &file.Top().GetTransform().Child(group) : nullptr;
-        if (!placedFrom.empty() && placed != &tooth->GetTransform() &&
-            std::abs(placed->Position().y - SurfaceHeight) <= Tolerance &&
-            std::abs(at.y - SurfaceHeight) > Tolerance) {
+        const std::string within = !placedFrom.empty() && placed != &tooth->GetTransform()
+                                       ? WrongWithinGroup(*placed, at, *marks.runner)
+                                       : "";
+        if (!within.empty()) {
             const TemplateFile groupFile(assets, placed->GetSceneObject(), placedFrom);
-            Add(found, groupFile.File().Where(tooth->GetSceneObject()),
-                fmt::format("a tooth at height y = {} within its group is off the road: the teeth "
-                            "run on its surface, at y = {}",
-                            Number(at.y - placed->Position().y), Number(SurfaceHeight)));
+            Add(found, groupFile.File().Where(tooth->GetSceneObject()), within);
         } else {
             Add(found, file.Where(tooth->GetSceneObject()), problem);
         }
