@@ -37,6 +37,7 @@ public:
     std::optional<std::string> ReadLink(const std::string&) override { return std::nullopt; }
     void Append(const std::string&, std::string_view) override {}
     void Rename(const std::string&, const std::string&) override {}
+    void Remove(const std::string&) override {}
     void SyncFolder(const std::string&) override {}
 
     std::unique_ptr<engine::DiskFile> Create(const std::string&) override {

@@ -118,7 +118,7 @@ void PosixDisk::CreateFolders(const std::string& path) {
 
 std::unique_ptr<engine::DiskFile> PosixDisk::Create(const std::string& path) {
     // Emptying the old file instead would mix our bytes with those of a second running game.
-    Checked(path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
+    Remove(path);
     return std::make_unique<PosixFile>(path, O_WRONLY | O_CREAT | O_EXCL);
 }
 
@@ -130,6 +130,10 @@ void PosixDisk::Append(const std::string& path, std::string_view bytes) {
 
 void PosixDisk::Rename(const std::string& from, const std::string& to) {
     Checked(to, [&] { return std::rename(from.c_str(), to.c_str()); });
+}
+
+void PosixDisk::Remove(const std::string& path) {
+    Checked(path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
 }
 
 void PosixDisk::SyncFolder(const std::string& path) {

@@ -13,6 +13,7 @@ public:
     std::unique_ptr<engine::DiskFile> Create(const std::string& path) override;
     void Append(const std::string& path, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
+    void Remove(const std::string& path) override;
     void SyncFolder(const std::string& path) override;
 
 protected:

@@ -46,6 +46,9 @@ public:
     virtual void Append(const std::string& path, std::string_view bytes) = 0;
     /// Replaces `to` in one step. Both are in the same folder.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// Removes the file of that name, or the link itself and not what it leads to; nothing where
+    /// there is none.
+    virtual void Remove(const std::string& path) = 0;
     /// Returns once the folder's list of names would survive a power cut.
     virtual void SyncFolder(const std::string& path) = 0;
 

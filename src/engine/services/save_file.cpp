@@ -377,11 +377,21 @@ std::string SaveFile::LinkedFile() {
 void SaveFile::Replace(const std::string& path, const std::string& draft,
                        const std::string& bytes) {
     const auto file = _disk.Create(draft);
-    file->Write(bytes);
-    file->Sync();
-    file->Close();
+    try {
+        file->Write(bytes);
+        file->Sync();
+        file->Close();
+        _disk.Rename(draft, path);
+    } catch (const std::system_error&) {
+        // A draft that cannot take the file's place is taken away again: a link may lead into a
+        // folder that is the player's, not the game's.
+        try {
+            _disk.Remove(draft);
+        } catch (const std::system_error&) {
+        }
+        throw;
+    }
     // The new name lasts only once the folder that holds it is synced after the rename.
-    _disk.Rename(draft, path);
     _disk.SyncFolder(FolderOf(path));
 }
 

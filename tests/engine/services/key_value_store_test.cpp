@@ -79,31 +79,36 @@ private:
     Hook _before;
 };
 
-/// The real disk, which answers for one folder as a folder that may not be written does. (Tests
-/// may run with the rights to write anywhere.)
+/// The real disk, which answers for one folder as a folder that may not be written does, or, with
+/// `othersFiles`, as a folder that all may write but where only the owner of a file may replace
+/// it, and whose files are another's. (Tests may run with the rights to write anywhere.)
 class DiskWithReadOnlyFolder : public backends::PosixDisk {
 public:
-    explicit DiskWithReadOnlyFolder(const std::filesystem::path& folder)
-        : _folder(std::filesystem::canonical(folder)) {}
+    explicit DiskWithReadOnlyFolder(const std::filesystem::path& folder, bool othersFiles = false)
+        : _folder(std::filesystem::canonical(folder)), _othersFiles(othersFiles) {}
 
     std::unique_ptr<DiskFile> Create(const std::string& path) override {
-        RefuseIn(path);
+        if (!_othersFiles) {
+            RefuseIn(path, std::errc::permission_denied);
+        }
         return PosixDisk::Create(path);
     }
 
     void Rename(const std::string& from, const std::string& to) override {
-        RefuseIn(to);
+        RefuseIn(to,
+                 _othersFiles ? std::errc::operation_not_permitted : std::errc::permission_denied);
         PosixDisk::Rename(from, to);
     }
 
 private:
-    void RefuseIn(const std::string& path) const {
+    void RefuseIn(const std::string& path, std::errc error) const {
         if (std::filesystem::canonical(std::filesystem::path(path).parent_path()) == _folder) {
-            throw std::system_error(std::make_error_code(std::errc::permission_denied), path);
+            throw std::system_error(std::make_error_code(error), path);
         }
     }
 
     std::filesystem::path _folder;
+    bool _othersFiles;
 };
 
 /// The names in a folder, and for each link what it names.
@@ -428,7 +433,12 @@ TEST_F(KeyValueStoreTest, ALinkThatLeadsToNoFileThatCanBeReplacedStaysAndNothing
         std::string sentence;
         /// Where a file with the money 5 is, if anywhere, and what becomes of it.
         std::string file;
-        enum { TurnsUpDuringTheRun, InAFolderThatCannotBeWritten, GoesAwayDuringTheRun } fate{};
+        enum {
+            TurnsUpDuringTheRun,
+            InAFolderThatCannotBeWritten,
+            AnothersInAFolderThatAllMayWrite,
+            GoesAwayDuringTheRun
+        } fate{};
     };
     const std::string root = SaveFolder().Path();
     const std::string noFile = "save.json is a link that leads to no file that can be read (";
@@ -456,6 +466,14 @@ TEST_F(KeyValueStoreTest, ALinkThatLeadsToNoFileThatCanBeReplacedStaysAndNothing
              "game will keep trying.",
          "cloud/glimtrail.json",
          Case::InAFolderThatCannotBeWritten},
+        // Where the file cannot take the new one's place, no temporary file is left beside it.
+        {"to another's file, in a folder that all may write",
+         {{"save/save.json", "../cloud/glimtrail.json"}},
+         "Progress could not be saved (" + root + "/save/save.json leads to " + root +
+             "/save/../cloud/glimtrail.json, which cannot be replaced: Operation not permitted); "
+             "the game will keep trying.",
+         "cloud/glimtrail.json",
+         Case::AnothersInAFolderThatAllMayWrite},
         {"to a file that goes away during the run",
          {{"save/save.json", "../cloud/glimtrail.json"}},
          "Progress could not be saved (" + root + "/save/save.json leads to " + root +
@@ -479,8 +497,10 @@ TEST_F(KeyValueStoreTest, ALinkThatLeadsToNoFileThatCanBeReplacedStaysAndNothing
         }
 
         NewRun(root + "/save");
-        if (fate == Case::InAFolderThatCannotBeWritten) {
-            GetRuntime().Provide<Disk>(std::make_shared<DiskWithReadOnlyFolder>(root + "/cloud"));
+        if (fate == Case::InAFolderThatCannotBeWritten ||
+            fate == Case::AnothersInAFolderThatAllMayWrite) {
+            GetRuntime().Provide<Disk>(std::make_shared<DiskWithReadOnlyFolder>(
+                root + "/cloud", fate == Case::AnothersInAFolderThatAllMayWrite));
         }
         EXPECT_EQ(Store().GetInt("Money"), there ? 5 : 0);
         if (!file.empty() && fate == Case::TurnsUpDuringTheRun) {

@@ -115,6 +115,10 @@ public:
         });
     }
 
+    void Remove(const std::string& path) override {
+        Step("remove", [&] { FolderAt(FolderOf(path)).names.erase(NameOf(path)); });
+    }
+
     void SyncFolder(const std::string& path) override {
         Step("sync folder", [&] {
             Folder& folder = FolderAt(path);
