@@ -196,7 +196,8 @@ TEST_F(AssetsTest, AnErrorGivesTheLineAndNamesTheObjectsOnTheWay) {
 }
 
 TEST_F(AssetsTest, AValueOutsideItsRangeOrRefusedByAValidationIsNamedAtItsLine) {
-    const std::pair<const char*, const char*> templates[] = {
+    // A file that names no type is a template.
+    const std::pair<const char*, const char*> cases[] = {
         {"{\"children\": [\n  {\"template\": \"Stove\",\n   \"Oven\": {\"degrees\": -5}}]}",
          "Broken.json:3: children[0] (Stove).Oven.degrees: cannot be negative"},
         {"{\"Oven\": {\"door\": \".\",\n  \"minutes\": 0}}",
@@ -205,25 +206,16 @@ TEST_F(AssetsTest, AValueOutsideItsRangeOrRefusedByAValidationIsNamedAtItsLine) 
          "Broken.json:1: Oven.minutes: must be above zero and at most 120, not 120.5"},
         {"{\"Oven\": {\"door\": \".\", \"shelves\": [\n  2,\n  0]}}",
          "Broken.json:3: Oven.shelves[1]: must be at least 1, not 0"},
+        {"{\"type\": \"Recipe\",\n \"color\": [1, 0,\n 255]}",
+         "Broken.json:3: color[2]: must be from 0 to 1, not 255"},
+        {"{\"type\": \"Recipe\",\n \"steps\": [\"mix\",\n \"bake\",\n \"bake\"]}",
+         "Broken.json:4: steps[2]: repeats the step before"},
+        {"{\"type\": \"Recipe\",\n \"steps\": []}", "Broken.json:2: steps: needs a step"},
     };
-    for (const auto& [json, error] : templates) {
+    for (const auto& [json, error] : cases) {
         SCOPED_TRACE(json);
         AddAsset("Broken", json);
-        EXPECT_THAT([] { LoadAsset<Template>("Broken"); },
-                    ThrowsMessage<AssetError>(HasSubstr(error)));
-        AssetLibrary::Current().ReleaseUnused();
-    }
-    const std::pair<const char*, const char*> recipes[] = {
-        {"{\"type\": \"Recipe\",\n \"color\": [1, 0,\n 255]}",
-         "Burnt.json:3: color[2]: must be from 0 to 1, not 255"},
-        {"{\"type\": \"Recipe\",\n \"steps\": [\"mix\",\n \"bake\",\n \"bake\"]}",
-         "Burnt.json:4: steps[2]: repeats the step before"},
-        {"{\"type\": \"Recipe\",\n \"steps\": []}", "Burnt.json:2: steps: needs a step"},
-    };
-    for (const auto& [json, error] : recipes) {
-        SCOPED_TRACE(json);
-        AddAsset("Burnt", json);
-        EXPECT_THAT([] { LoadAsset<Recipe>("Burnt"); },
+        EXPECT_THAT([] { AssetLibrary::Current().LoadFile("Broken.json"); },
                     ThrowsMessage<AssetError>(HasSubstr(error)));
         AssetLibrary::Current().ReleaseUnused();
     }
