@@ -33,7 +33,7 @@ engine::Task<> MColorSchemes::ManagerInitialization() {
 }
 
 void MColorSchemes::RefuseLongerThanTheLevels(const Configs::LevelsConfig& levels) const {
-    // The first scheme would be the only one that the levels ever show.
+    // One scheme would last longer than all the levels together.
     if (_schemesConfig->changeLogic ==
             Configs::ColorSchemeChangeLogic::ChangeWithLevelProgression &&
         _schemesConfig->interval > levels.levels) {
