@@ -300,6 +300,13 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
         {"Configs/LevelsConfig.json", R"("levels": 20)", R"("levels": 22)",
          "Configs/LevelsConfig.json:3: levels: counts 22 levels, and there is no Levels/21.json, "
          "Levels/22.json"},
+        {"Crowd/Tooth.json", R"("children": [)", R"("children": [{ "template": "Recruits/Six" },)",
+         "Crowd/Tooth.json:11: children[0] (Recruits/Six).template: Recruits/Six.json:4: "
+         "children[0] (Crowd/Tooth).template: Crowd/Tooth contains itself"},
+        {"Shaders/Pass.glsl", "layout(std140) uniform Pass {",
+         "#include \"Shaders/Mesh\"\nlayout(std140) uniform Pass {",
+         "Shaders/Mesh.glsl:2: #include: Shaders/Pass.glsl:2: #include: Shaders/Mesh contains "
+         "itself"},
         {"Levels/17.json", R"("position": [0, 0, -10] })", R"("position": [0, 0, -10]] })",
          "Levels/17.json: parse error at line 9"},
         {"Configs/CollectionPage1.json", R"("weight": 3 })", R"("weight": 2147483647 })",

@@ -120,20 +120,74 @@ std::string_view FileOf(std::string_view text) {
     return text.substr(0, text.find(':'));
 }
 
-/// The deepest of the files that the error passes through on its way out from its cause: the file
-/// at fault, which may be one that the loaded file uses.
-std::string FileAtFault(const std::exception& error, const std::vector<std::string>& files,
-                        std::string atFault) {
+/// The text of the error's cause, with the files that the error passes through on its way out
+/// from it added to `through`, outermost first.
+std::string CauseOf(const std::exception& error, const std::vector<std::string>& files,
+                    std::vector<std::string>& through) {
     if (const std::string_view file = FileOf(error.what());
         std::ranges::find(files, file) != files.end()) {
-        atFault = file;
+        through.emplace_back(file);
     }
     try {
         std::rethrow_if_nested(error);
     } catch (const std::exception& inner) {
-        return FileAtFault(inner, files, std::move(atFault));
+        return CauseOf(inner, files, through);
     }
-    return atFault;
+    return error.what();
+}
+
+/// How the loader ends the error of a file that uses itself, directly or by way of others.
+constexpr std::string_view UsesItself = " contains itself";
+
+/// Of files that use each other in a circle, the one to blame for the error whose cause and
+/// files `through` are given: the first by name, since each is as deep as the others, whichever
+/// of them is loaded first. None when the cause is no circle.
+std::optional<std::string> CircleAtFault(const std::string& cause,
+                                         const std::vector<std::string>& through) {
+    if (!cause.ends_with(UsesItself)) {
+        return std::nullopt;
+    }
+    const std::string_view path =
+        std::string_view(cause).substr(0, cause.size() - UsesItself.size());
+    const auto circle = std::ranges::find_if(through, [&](const std::string& file) {
+        return std::string_view(file).substr(0, file.rfind('.')) == path;
+    });
+    return circle != through.end() ? std::optional(*std::min_element(circle, through.end()))
+                                   : std::nullopt;
+}
+
+/// The file at fault for an error of the loaded file: the deepest of the files that the error
+/// passes through, which may be one that the loaded file uses, or the one to blame of a circle,
+/// so that the circle is named once.
+std::string FileAtFault(const std::exception& error, const std::vector<std::string>& files,
+                        const std::string& loaded) {
+    std::vector<std::string> through;
+    const std::string cause = CauseOf(error, files, through);
+    if (std::optional<std::string> circle = CircleAtFault(cause, through)) {
+        return *std::move(circle);
+    }
+    return through.empty() ? loaded : through.back();
+}
+
+/// Whether the error whose text is given comes of a circle of files that one of the mistakes
+/// found names already: the text is another, since the game enters the circle elsewhere.
+bool IsCircleFound(std::string_view text, const std::vector<std::string>& files,
+                   const Mistakes& found) {
+    // The text names each file that the error passes through, "file:line: way: " in turn.
+    constexpr std::string_view Separator = ": ";
+    std::vector<std::string> through;
+    std::size_t at = 0;
+    for (std::size_t next = text.find(Separator); next != std::string_view::npos;
+         at = next + Separator.size(), next = text.find(Separator, at)) {
+        if (const std::string_view file = FileOf(text.substr(at, next - at));
+            std::ranges::find(files, file) != files.end()) {
+            through.emplace_back(file);
+        }
+    }
+    const std::optional<std::string> circle = CircleAtFault(std::string(text.substr(at)), through);
+    return circle && std::ranges::any_of(found, [&](const std::string& mistake) {
+               return mistake.starts_with(*circle + ":");
+           });
 }
 
 /// The level number of a file such as "Levels/7.json", if it is one.
@@ -475,7 +529,7 @@ void StartTheGame(const std::shared_ptr<const engine::AssetSource>& assets, Mist
     std::vector<engine::LogMessage> messages = log.Take();
     if (!started) {
         const std::string failure = runtime.Failure().value_or("the game has quit");
-        if (!alreadyFound(failure)) {
+        if (!alreadyFound(failure) && !IsCircleFound(failure, assets->List(), found)) {
             found.push_back(fmt::format("{}: {}", sceneFile, Plain(failure)));
         }
         return;
