@@ -1,34 +1,19 @@
-#include <cstdio>
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
+#include "support/program_run.h"
 #include "support/shipped_assets.h"
 #include "support/temporary_folder.h"
 
 namespace {
 
-struct Outcome {
-    std::string output;
-    int status;
-};
-
 /// Runs the program in `folder`, which is also its save folder. `sequel` ends the shell's line.
-Outcome RunProgram(const TemporaryFolder& folder, std::string_view environment,
-                   std::string_view arguments, std::string_view sequel = "") {
+ProgramOutcome RunProgram(const TemporaryFolder& folder, std::string_view environment,
+                          std::string_view arguments, std::string_view sequel = "") {
     // The system's drivers leak, and are unloaded before a suppression could name them.
-    const std::string command =
+    return RunCommand(
         fmt::format("cd '{}'; env -i ASAN_OPTIONS=detect_leaks=0 {} '{}' --save-dir . {} 2>&1 {}",
-                    folder.Path(), environment, GLIMTRAIL_PROGRAM, arguments, sequel);
-    FILE* program = popen(command.c_str(), "r");
-    if (program == nullptr) {
-        return {"no shell could be started", -1};
-    }
-    std::string output(4096, '\0');
-    output.resize(std::fread(output.data(), 1, output.size(), program));
-    const int result = pclose(program);
-    return {output, WEXITSTATUS(result)};
+                    folder.Path(), environment, GLIMTRAIL_PROGRAM, arguments, sequel));
 }
 
 TEST(ProgramTest, WhatStopsItFromStartingIsOneSentenceAndAStatus) {
@@ -46,7 +31,7 @@ TEST(ProgramTest, WhatStopsItFromStartingIsOneSentenceAndAStatus) {
           {"SDL_VIDEODRIVER=dummy", "--assets assets", "no OpenGL ES 3", 1},
           {"SDL_VIDEODRIVER=offscreen", "--assets assets", "Scenes/Boot.json", 1}}) {
         SCOPED_TRACE(complaint);
-        const Outcome outcome = RunProgram(folder, environment, arguments);
+        const ProgramOutcome outcome = RunProgram(folder, environment, arguments);
 
         EXPECT_THAT(outcome.output,
                     testing::MatchesRegex(fmt::format("glimtrail: [^\n]*{}[^\n]*\n", complaint)));
@@ -62,7 +47,7 @@ TEST(ProgramTest, ASignalToStopEndsItQuietly) {
         const std::string sequel = fmt::format(
             "& while [ ! -e save.json ] && kill -0 $!; do sleep 0.05; done; kill -{} $!; wait $!",
             signal);
-        const Outcome outcome =
+        const ProgramOutcome outcome =
             RunProgram(folder, "SDL_VIDEODRIVER=offscreen",
                        fmt::format("--size 90x160 --assets '{}'", ShippedAssetFolder()), sequel);
 

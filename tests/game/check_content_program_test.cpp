@@ -1,33 +1,19 @@
-#include <cstdio>
 #include <filesystem>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
+#include "support/program_run.h"
 #include "support/shipped_assets.h"
 #include "support/temporary_folder.h"
 
 namespace {
 
-struct Outcome {
-    std::string output;
-    int status;
-};
-
 #ifdef CHECK_CONTENT_PROGRAM
-Outcome CheckFolder(const std::string& folder) {
+ProgramOutcome CheckFolder(const std::string& folder) {
     // The program compiles the shaders with the system's graphics driver, which leaks.
-    const std::string command =
-        fmt::format("ASAN_OPTIONS=detect_leaks=0 '{}' '{}' 2>&1", CHECK_CONTENT_PROGRAM, folder);
-    FILE* program = popen(command.c_str(), "r");
-    if (program == nullptr) {
-        return {"no shell could be started", -1};
-    }
-    std::string output(16384, '\0');
-    output.resize(std::fread(output.data(), 1, output.size(), program));
-    const int result = pclose(program);
-    return {output, WEXITSTATUS(result)};
+    return RunCommand(
+        fmt::format("ASAN_OPTIONS=detect_leaks=0 '{}' '{}' 2>&1", CHECK_CONTENT_PROGRAM, folder));
 }
 #endif
 
@@ -42,7 +28,7 @@ TEST(CheckContentProgramTest, AMistakeInACopyOfTheAssetsIsOneLineAndAFailure) {
     material.replace(material.find("Shaders/Lit"), 11, "Shaders/Lt");
     folder.Write("assets/Materials/Sweet.json", material);
 
-    const Outcome outcome = CheckFolder(assets);
+    const ProgramOutcome outcome = CheckFolder(assets);
 
     EXPECT_EQ(outcome.output, "Materials/Sweet.json:3: shader: Shaders/Lt.glsl: no such file\n");
     EXPECT_EQ(outcome.status, 1);
@@ -58,7 +44,7 @@ TEST(CheckContentProgramTest, AFolderThatHoldsNoAssetsIsOneSentence) {
     folder.Write("Levels/1.json", R"({"children": []})");
     folder.Write("Levels/2.json", "{");
 
-    const Outcome outcome = CheckFolder(folder.Path() + "/Levels");
+    const ProgramOutcome outcome = CheckFolder(folder.Path() + "/Levels");
 
     EXPECT_THAT(outcome.output,
                 testing::MatchesRegex("check-content: [^\n]* is not an assets folder[^\n]*\n"));

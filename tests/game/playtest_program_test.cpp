@@ -1,10 +1,9 @@
-#include <cstdio>
 #include <filesystem>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
+#include "support/program_run.h"
 #include "support/shipped_assets.h"
 #include "support/temporary_folder.h"
 
@@ -24,17 +23,13 @@ TEST(PlaytestProgramTest, AGameThatCannotStartGivesNoCountOfErrorsAndFails) {
     scene.replace(scene.find("Configs/CoreConfig"), 18, "Configs/Missing");
     folder.Write("assets/Scenes/GameProd.json", scene);
 
-    const std::string command = fmt::format("'{}' --assets '{}' 2>&1", PLAYTEST_PROGRAM, assets);
-    FILE* program = popen(command.c_str(), "r");
-    ASSERT_NE(program, nullptr);
-    std::string output(4096, '\0');
-    output.resize(std::fread(output.data(), 1, output.size(), program));
-    const int status = WEXITSTATUS(pclose(program));
+    const ProgramOutcome outcome =
+        RunCommand(fmt::format("'{}' --assets '{}' 2>&1", PLAYTEST_PROGRAM, assets));
 
-    EXPECT_THAT(output, Not(HasSubstr("errors")));
-    EXPECT_THAT(output, HasSubstr("playtest: The main scene cannot be loaded: "
-                                  "Scenes/GameProd.json:54:"));
-    EXPECT_NE(status, 0);
+    EXPECT_THAT(outcome.output, Not(HasSubstr("errors")));
+    EXPECT_THAT(outcome.output, HasSubstr("playtest: The main scene cannot be loaded: "
+                                          "Scenes/GameProd.json:54:"));
+    EXPECT_NE(outcome.status, 0);
 #endif
 }
 
