@@ -59,7 +59,9 @@ protected:
     /// copy has its described fields and those on the objects below this one have run this too.
     /// A class whose state its description does not carry gives the copy here what its header says
     /// a copy gets; by default a copy gets none of that state. `copies` finds the copy of an
-    /// original, so that what the original made below itself can be taken over by the copy.
+    /// original, so that what the original made below itself can be taken over by the copy. What
+    /// must wait for the state of an object above or beside this one waits for OnAttached, which
+    /// runs once the whole copy has its state.
     virtual void CopyStateFrom(const Component& /*original*/, const CopyMap& /*copies*/) {}
 
 private:
