@@ -35,6 +35,28 @@ TEST(CheckContentProgramTest, AMistakeInACopyOfTheAssetsIsOneLineAndAFailure) {
 #endif
 }
 
+TEST(CheckContentProgramTest, PassesOverWhatAnAuthorsToolsLeaveAndNamesAnyOtherStrayFile) {
+#ifndef CHECK_CONTENT_PROGRAM
+    GTEST_SKIP() << "this build cannot start the content check";
+#else
+    const TemporaryFolder folder;
+    const std::string assets = folder.Path() + "/assets";
+    std::filesystem::copy(ShippedAssetFolder(), assets, std::filesystem::copy_options::recursive);
+    // An editor's swap file of a level open in it, its backup, a desktop's note and a hidden
+    // folder, none of them content; then a file that is not hidden and that the game never loads.
+    folder.Write("assets/Levels/.3.json.swp", std::string("\0\1swap", 6));
+    folder.Write("assets/Levels/3.json~", "{ \"children\": [");
+    folder.Write("assets/.DS_Store", std::string("\0\0\0\1", 4));
+    folder.Write("assets/Materials/.drafts/Sweet.json", R"({"type": "Material"})");
+    folder.Write("assets/Levels/notes.txt", "Level 3 is too hard");
+
+    const ProgramOutcome outcome = CheckFolder(assets);
+
+    EXPECT_EQ(outcome.output, "Levels/notes.txt: the game loads no file of this kind\n");
+    EXPECT_EQ(outcome.status, 1);
+#endif
+}
+
 TEST(CheckContentProgramTest, AFolderThatHoldsNoAssetsIsOneSentence) {
 #ifndef CHECK_CONTENT_PROGRAM
     GTEST_SKIP() << "this build cannot start the content check";

@@ -23,12 +23,26 @@ std::optional<std::string> FolderAssetSource::Read(const std::string& fileName) 
     return bytes;
 }
 
+namespace {
+
+/// What an author's tools leave beside the content, and no content: hidden files and folders (an
+/// editor's ".3.json.swp", ".DS_Store", ".git") and backups such as "3.json~".
+bool IsLeftByTools(const fs::path& path) {
+    const std::string name = path.filename().string();
+    return name.starts_with('.') || name.ends_with('~');
+}
+
+} // namespace
+
 std::vector<std::string> FolderAssetSource::List() const {
     std::vector<std::string> names;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_folder, error)) {
-        if (entry.is_regular_file()) {
-            names.push_back(entry.path().lexically_relative(_folder).generic_string());
+    for (auto entry = fs::recursive_directory_iterator(_folder, error);
+         entry != fs::recursive_directory_iterator(); ++entry) {
+        if (IsLeftByTools(entry->path())) {
+            entry.disable_recursion_pending();
+        } else if (entry->is_regular_file()) {
+            names.push_back(entry->path().lexically_relative(_folder).generic_string());
         }
     }
     std::ranges::sort(names);

@@ -17,7 +17,8 @@ public:
     virtual std::vector<std::string> List() const = 0;
 };
 
-/// The files below a folder.
+/// The files below a folder, but for hidden ones, those in hidden folders and backups ending in
+/// "~", which an author's tools leave there.
 class FolderAssetSource : public AssetSource {
 public:
     explicit FolderAssetSource(std::string folder) : _folder(std::move(folder)) {}
