@@ -40,7 +40,7 @@ public:
     void Remove(const std::string&) override {}
     void SyncFolder(const std::string&) override {}
 
-    std::unique_ptr<engine::DiskFile> Create(const std::string&) override {
+    std::unique_ptr<engine::DiskFile> Create(const std::string&, const std::string&) override {
         return std::make_unique<Sink>();
     }
 

@@ -40,8 +40,10 @@ public:
     /// One that is there already is left as it is.
     void MakeFolder(const std::string& path);
     /// A new, empty file, in place of any other of that name; a link of that name is replaced, not
-    /// followed.
-    virtual std::unique_ptr<DiskFile> Create(const std::string& path) = 0;
+    /// followed. It has the rights of the file that `like` leads to, and its owner where the system
+    /// lets it, so that a copy or a replacement is as private as the file that it comes from; a
+    /// file's usual rights where `like` is no file.
+    virtual std::unique_ptr<DiskFile> Create(const std::string& path, const std::string& like) = 0;
     /// Writes at the file's end, and creates the file if need be.
     virtual void Append(const std::string& path, std::string_view bytes) = 0;
     /// Replaces `to` in one step. Both are in the same folder.

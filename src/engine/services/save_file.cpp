@@ -309,7 +309,8 @@ std::optional<std::string> SaveFile::KeepAside() {
         const std::string path = CopyPath(&*_original);
         if (!_disk.Size(path)) {
             _disk.MakeFolder(_folder);
-            Replace(path, _path + ".tmp", *_original);
+            // The copy is as private as the file that it keeps.
+            Replace(path, _path + ".tmp", *_original, _path);
         }
         _keptAs = path;
     } else if (_unreadable && _disk.Size(_path)) {
@@ -333,7 +334,7 @@ void SaveFile::Write(const StoredValues& values) {
     _disk.MakeFolder(_folder);
     const std::string file = LinkedFile();
     if (file == _path) {
-        Replace(_path, _path + ".tmp", Print(values));
+        Replace(_path, _path + ".tmp", Print(values), _path);
         return;
     }
     // The link stays as it is, and the file that it leads to is replaced where it lies. A link that
@@ -343,7 +344,7 @@ void SaveFile::Write(const StoredValues& values) {
         if (!_disk.Size(file)) {
             throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
         }
-        Replace(file, file + ".tmp", Print(values));
+        Replace(file, file + ".tmp", Print(values), file);
     } catch (const std::system_error& error) {
         throw std::system_error(
             error.code(), fmt::format("{} leads to {}, which cannot be replaced", _path, file));
@@ -374,9 +375,9 @@ std::string SaveFile::LinkedFile() {
     return file;
 }
 
-void SaveFile::Replace(const std::string& path, const std::string& draft,
-                       const std::string& bytes) {
-    const auto file = _disk.Create(draft);
+void SaveFile::Replace(const std::string& path, const std::string& draft, const std::string& bytes,
+                       const std::string& like) {
+    const auto file = _disk.Create(draft, like);
     try {
         file->Write(bytes);
         file->Sync();

@@ -53,8 +53,9 @@ private:
     /// itself where it is no link. Throws std::system_error for links that go round in a circle.
     std::string LinkedFile();
     /// Writes a whole file in place of `path` by way of `draft`, a file beside it, in steps that
-    /// survive a power cut.
-    void Replace(const std::string& path, const std::string& draft, const std::string& bytes);
+    /// survive a power cut. The new file has the rights and owner of `like`.
+    void Replace(const std::string& path, const std::string& draft, const std::string& bytes,
+                 const std::string& like);
 
     Disk& _disk;
     std::string _folder;

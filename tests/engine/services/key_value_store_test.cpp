@@ -29,9 +29,9 @@ public:
 
     explicit WatchedDisk(Hook before) : _before(std::move(before)) {}
 
-    std::unique_ptr<DiskFile> Create(const std::string& path) override {
+    std::unique_ptr<DiskFile> Create(const std::string& path, const std::string& like) override {
         _before("create");
-        return std::make_unique<File>(PosixDisk::Create(path), _before);
+        return std::make_unique<File>(PosixDisk::Create(path, like), _before);
     }
 
     void Rename(const std::string& from, const std::string& to) override {
@@ -87,11 +87,11 @@ public:
     explicit DiskWithReadOnlyFolder(const std::filesystem::path& folder, bool othersFiles = false)
         : _folder(std::filesystem::canonical(folder)), _othersFiles(othersFiles) {}
 
-    std::unique_ptr<DiskFile> Create(const std::string& path) override {
+    std::unique_ptr<DiskFile> Create(const std::string& path, const std::string& like) override {
         if (!_othersFiles) {
             RefuseIn(path, std::errc::permission_denied);
         }
-        return PosixDisk::Create(path);
+        return PosixDisk::Create(path, like);
     }
 
     void Rename(const std::string& from, const std::string& to) override {

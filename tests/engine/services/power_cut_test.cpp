@@ -88,7 +88,7 @@ public:
         return node ? node->link : std::nullopt;
     }
 
-    std::unique_ptr<DiskFile> Create(const std::string& path) override {
+    std::unique_ptr<DiskFile> Create(const std::string& path, const std::string&) override {
         auto node = std::make_shared<Node>();
         Step("create", [&] { FolderAt(FolderOf(path)).names[NameOf(path)] = node; });
         return std::make_unique<File>(*this, node);

@@ -1,0 +1,351 @@
+#include "backends/posix/posix_disk.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/services/save_file.h"
+#include "support/temporary_folder.h"
+
+namespace backends {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+/// The system's own calls, each written down as the disk makes it, with the paths that it concerns
+/// as they are below `root`. Any call may be made to fail for one path, and writes may be made to
+/// take only a few bytes at a time, as they do on a disk that is filling up.
+class WatchedSystem {
+public:
+    explicit WatchedSystem(std::string root) : _root(std::move(root) + "/") {}
+
+    /// From now on, the `call` that concerns `path` fails with `error` (for a rename, its source).
+    void Fail(std::string call, std::string path, int error) {
+        const std::scoped_lock lock(_mutex);
+        _failures[{std::move(call), std::move(path)}] = error;
+    }
+
+    void TakeAtMost(std::size_t bytes) { _mostWritten = bytes; }
+
+    /// The calls that change something or make it last, in order; a run of writes to one file is
+    /// one line.
+    std::vector<std::string> Steps() const {
+        const std::scoped_lock lock(_mutex);
+        return _steps;
+    }
+
+    SystemCalls Calls() {
+        SystemCalls real = SystemCalls::Real();
+        SystemCalls calls = real;
+        calls.open = [this, real](const char* path, int flags, mode_t mode) {
+            return Made("open", Near(path), [&] {
+                const int descriptor = real.open(path, flags, mode);
+                if (descriptor >= 0) {
+                    const std::scoped_lock lock(_mutex);
+                    _paths[descriptor] = Near(path);
+                }
+                return descriptor;
+            });
+        };
+        calls.write = [this, real](int descriptor, const void* bytes, std::size_t size) {
+            return Made("write", PathOf(descriptor), [&] {
+                return real.write(descriptor, bytes, std::min(size, _mostWritten));
+            });
+        };
+        calls.fsync = [this, real](int descriptor) {
+            return Made("fsync", PathOf(descriptor), [&] { return real.fsync(descriptor); });
+        };
+        calls.close = [this, real](int descriptor) {
+            return Made("close", PathOf(descriptor), [&] { return real.close(descriptor); });
+        };
+        calls.fchmod = [this, real](int descriptor, mode_t mode) {
+            return Made("fchmod", PathOf(descriptor),
+                        [&] { return real.fchmod(descriptor, mode); });
+        };
+        calls.fchown = [this, real](int descriptor, uid_t owner, gid_t group) {
+            return Made("fchown", PathOf(descriptor),
+                        [&] { return real.fchown(descriptor, owner, group); });
+        };
+        calls.rename = [this, real](const char* from, const char* to) {
+            return Made(
+                "rename", Near(from), [&] { return real.rename(from, to); }, " " + Near(to));
+        };
+        calls.unlink = [this, real](const char* path) {
+            return Made("unlink", Near(path), [&] { return real.unlink(path); });
+        };
+        calls.mkdir = [this, real](const char* path, mode_t mode) {
+            return Made("mkdir", Near(path), [&] { return real.mkdir(path, mode); });
+        };
+        return calls;
+    }
+
+private:
+    std::string Near(const std::string& path) const {
+        const std::string normal = std::filesystem::path(path).lexically_normal();
+        return normal.starts_with(_root) ? normal.substr(_root.size()) : normal;
+    }
+
+    std::string PathOf(int descriptor) {
+        const std::scoped_lock lock(_mutex);
+        return _paths[descriptor];
+    }
+
+    template <class Call>
+    std::invoke_result_t<const Call&> Made(const std::string& call, const std::string& path,
+                                           const Call& real, const std::string& more = "") {
+        std::unique_lock lock(_mutex);
+        const std::string step = call + " " + path + more;
+        if (_steps.empty() || _steps.back() != step || call != "write") {
+            _steps.push_back(step);
+        }
+        if (const auto failure = _failures.find({call, path}); failure != _failures.end()) {
+            errno = failure->second;
+            return -1;
+        }
+        lock.unlock();
+        const auto result = real();
+        const int error = errno;
+        lock.lock();
+        errno = error;
+        return result;
+    }
+
+    std::string _root;
+    mutable std::mutex _mutex;
+    std::vector<std::string> _steps;
+    std::map<int, std::string> _paths;
+    std::map<std::pair<std::string, std::string>, int> _failures;
+    std::size_t _mostWritten = SIZE_MAX;
+};
+
+class PosixDiskTest : public testing::Test {
+protected:
+    PosixDiskTest() : system(folder.Path()), disk(system.Calls()) {}
+
+    std::string Path(const std::string& name) const { return folder.Path() + "/" + name; }
+
+    mode_t Rights(const std::string& name) const {
+        return static_cast<mode_t>(std::filesystem::status(Path(name)).permissions());
+    }
+
+    /// Reads save.json in `save` as a game does at its start, then saves `values` over it.
+    void Save(const engine::StoredValues& values) {
+        engine::SaveFile file(disk, Path("save"));
+        file.Read();
+        file.Write(values);
+    }
+
+    const TemporaryFolder folder;
+    WatchedSystem system;
+    PosixDisk disk;
+};
+
+const std::string OldFile = "{\n  \"Money\": 1\n}\n";
+const std::string NewFile = "{\n  \"Money\": 2\n}\n";
+const engine::StoredValues NewValues = {{"Money", 2}};
+
+TEST_F(PosixDiskTest, ASaveWritesADraftBesideItsFileSyncsItRenamesItAndSyncsThatFolder) {
+    struct Case {
+        std::string_view name;
+        std::string link, file;
+    };
+    for (const auto& [name, link, file] : {Case{"a file", "", "save/save.json"},
+                                           {"a link to a file in another folder",
+                                            "../cloud/glimtrail.json", "cloud/glimtrail.json"}}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(Path("save"));
+        folder.Write(file, OldFile);
+        if (!link.empty()) {
+            std::filesystem::create_directories(Path("save"));
+            std::filesystem::create_symlink(link, Path("save/save.json"));
+        }
+        const std::string draft = file + ".tmp";
+        const std::string fileFolder = std::filesystem::path(file).parent_path();
+        engine::SaveFile save(disk, Path("save"));
+        save.Read();
+        const std::size_t before = system.Steps().size();
+
+        save.Write(NewValues);
+
+        const std::vector<std::string> steps = system.Steps();
+        EXPECT_THAT(
+            std::vector(steps.begin() + static_cast<std::ptrdiff_t>(before), steps.end()),
+            ElementsAre("unlink " + draft, "open " + draft, "fchown " + draft, "fchmod " + draft,
+                        "write " + draft, "fsync " + draft, "close " + draft,
+                        fmt::format("rename {} {}", draft, file), "open " + fileFolder,
+                        "fsync " + fileFolder, "close " + fileFolder));
+        EXPECT_EQ(folder.Read(file), NewFile);
+        EXPECT_EQ(std::filesystem::is_symlink(Path("save/save.json")), !link.empty());
+    }
+}
+
+TEST_F(PosixDiskTest, ASaveThatTheSystemRefusesFailsAndLeavesAWholeFile) {
+    struct Case {
+        std::string call, path;
+        int error;
+        /// Once the draft has its name, the new file is there; it is not yet sure to last.
+        bool renamed = false;
+    };
+    for (const auto& [call, path, error, renamed] : {Case{"open", "save/save.json.tmp", EACCES},
+                                                     {"write", "save/save.json.tmp", ENOSPC},
+                                                     {"fsync", "save/save.json.tmp", EIO},
+                                                     {"close", "save/save.json.tmp", EIO},
+                                                     {"rename", "save/save.json.tmp", EIO},
+                                                     {"open", "save", EMFILE, true},
+                                                     {"fsync", "save", EIO, true}}) {
+        SCOPED_TRACE(call + " " + path);
+        const TemporaryFolder other;
+        WatchedSystem failing(other.Path());
+        failing.Fail(call, path, error);
+        PosixDisk broken(failing.Calls());
+        other.Write("save/save.json", OldFile);
+        engine::SaveFile file(broken, other.Path() + "/save");
+        file.Read();
+
+        EXPECT_THROW(file.Write(NewValues), std::system_error);
+        EXPECT_EQ(other.Read("save/save.json"), renamed ? NewFile : OldFile);
+        EXPECT_FALSE(other.Read("save/save.json.tmp"));
+    }
+}
+
+TEST_F(PosixDiskTest, AWriteThatTakesOnlySomeOfTheBytesIsFollowedByOthersForTheRest) {
+    system.TakeAtMost(7);
+    Save({{"Name", std::string(5000, 'x')}, {"Money", 2}});
+    EXPECT_EQ(folder.Read("save/save.json"),
+              fmt::format("{{\n  \"Money\": 2,\n  \"Name\": \"{}\"\n}}\n", std::string(5000, 'x')));
+}
+
+TEST_F(PosixDiskTest, ALeftoverDraftIsReplacedNeverWrittenThrough) {
+    struct Case {
+        std::string_view leftover;
+        std::function<void(const std::string& draft, const std::string& other)> make;
+    };
+    const std::string otherFile = "{\n  \"Money\": 9999999\n}\n";
+    for (const auto& [leftover, make] : {
+             Case{"a longer file",
+                  [](const std::string& draft, const std::string&) {
+                      std::ofstream(draft) << std::string(100, '}');
+                  }},
+             {"a second name of another file",
+              [](const std::string& draft, const std::string& other) {
+                  std::filesystem::create_hard_link(other, draft);
+              }},
+             {"a link to another file",
+              [](const std::string& draft, const std::string& other) {
+                  std::filesystem::create_symlink(other, draft);
+              }},
+         }) {
+        SCOPED_TRACE(leftover);
+        folder.Write("save/save.json", OldFile);
+        folder.Write("other.json", otherFile);
+        make(Path("save/save.json.tmp"), Path("other.json"));
+
+        Save(NewValues);
+
+        EXPECT_EQ(folder.Read("save/save.json"), NewFile);
+        EXPECT_EQ(folder.Read("other.json"), otherFile);
+        EXPECT_FALSE(
+            std::filesystem::exists(std::filesystem::symlink_status(Path("save/save.json.tmp"))));
+        std::filesystem::remove(Path("other.json"));
+    }
+}
+
+TEST_F(PosixDiskTest, ASaveAndTheCopyOfAFileKeptAsideKeepTheRightsAndOwnerOfTheFile) {
+    struct Case {
+        std::string_view name;
+        std::string file;
+        mode_t rights;
+        bool linked = false;
+    };
+    for (const auto& [name, file, rights, linked] :
+         {Case{"the user's alone", "save/save.json", 0600},
+          {"one that the user may only read", "save/save.json", 0400},
+          {"linked, for a group", "cloud/glimtrail.json", 0640, true}}) {
+        SCOPED_TRACE(name);
+        // Damaged, so that the file as it was is copied aside before it is replaced.
+        folder.Write(file, "{\n  \"Money\": 1,\n  \"Level\": true\n}\n");
+        std::filesystem::permissions(Path(file), static_cast<std::filesystem::perms>(rights));
+        if (linked) {
+            std::filesystem::create_directories(Path("save"));
+            std::filesystem::create_symlink("../" + file, Path("save/save.json"));
+        }
+        // Where the tests may give files away, the file is another user's, of another group.
+        const bool mayGiveAway = geteuid() == 0;
+        if (mayGiveAway) {
+            ASSERT_EQ(chown(Path(file).c_str(), 4321, 4322), 0);
+        }
+
+        Save(NewValues);
+
+        EXPECT_EQ(folder.Read(file), NewFile);
+        for (const std::string& path : {file, std::string("save/save.unreadable-1.json")}) {
+            struct stat status{};
+            ASSERT_EQ(stat(Path(path).c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, rights) << path;
+            if (mayGiveAway) {
+                EXPECT_EQ(status.st_uid, 4321u) << path;
+                EXPECT_EQ(status.st_gid, 4322u) << path;
+            }
+        }
+        std::filesystem::remove_all(Path("save"));
+        std::filesystem::remove_all(Path("cloud"));
+    }
+}
+
+TEST_F(PosixDiskTest, ADraftIsNeverMoreOpenThanItsFileNorRefusedForAnOwnerItCannotSet) {
+    folder.Write("save/save.json", OldFile);
+    std::filesystem::permissions(Path("save/save.json"), std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_write);
+    // As for a user who may not give files away.
+    system.Fail("fchown", "save/save.json.tmp", EPERM);
+    std::vector<mode_t> draftRights;
+    SystemCalls calls = system.Calls();
+    calls.open = [open = calls.open, &draftRights](const char* path, int flags, mode_t mode) {
+        if ((flags & O_CREAT) != 0) {
+            draftRights.push_back(mode);
+        }
+        return open(path, flags, mode);
+    };
+    PosixDisk watched(calls);
+    engine::SaveFile file(watched, Path("save"));
+    file.Read();
+
+    file.Write(NewValues);
+
+    EXPECT_EQ(folder.Read("save/save.json"), NewFile);
+    EXPECT_EQ(Rights("save/save.json"), 0600u);
+    EXPECT_THAT(draftRights, ElementsAre(0600));
+}
+
+TEST_F(PosixDiskTest, FoldersThatItMakesAreTheUsersAloneAndThoseThereStayAsTheyAre) {
+    std::filesystem::create_directory(Path("shared"));
+    std::filesystem::permissions(Path("shared"), static_cast<std::filesystem::perms>(0755));
+
+    disk.MakeFolder(Path("shared/data/glimtrail"));
+    Save(NewValues);
+
+    EXPECT_EQ(Rights("shared"), 0755u);
+    for (const std::string& made : {"shared/data", "shared/data/glimtrail", "save"}) {
+        EXPECT_EQ(Rights(made), 0700u) << made;
+    }
+    EXPECT_THAT(system.Steps(), testing::Contains("mkdir shared/data/glimtrail"));
+    EXPECT_EQ(folder.Read("save/save.json"), NewFile);
+}
+
+} // namespace
+} // namespace backends
