@@ -329,7 +329,9 @@ TEST_F(QualityTest, ThePhotoRigPhotographsThroughOneWholeCopyOfItsCamera) {
     Place(R"({"name": "Set", "children": [
         {"id": "Eye", "position": [0, 5, -3], "Camera": {"fieldOfView": 30},
          "CameraDepthTextureMode": {"depthTextureMode": "Normals"},
-         "children": [{"name": "Lens"}, {"name": "Cap", "active": false}]},
+         "children": [{"name": "Lens"}, {"name": "Cap", "active": false},
+                      {"name": "Panel", "position": [0, 0, 1.37], "rect": {"size": [2.5, 1]},
+                       "Canvas": {"space": "World"}}]},
         {"id": "Rig", "RenderToTexture": {"targetCamera": "Eye", "textureSize": [128.9, 64.5]}}]})");
     auto& rig = *At("Set/Rig").GetComponent<RenderToTexture>();
     rig.CreatePhotoCam();
@@ -347,6 +349,9 @@ TEST_F(QualityTest, ThePhotoRigPhotographsThroughOneWholeCopyOfItsCamera) {
     EXPECT_EQ(mode->depthTextureMode, DepthTextureMode::Normals);
     EXPECT_TRUE(copy.Find("Lens")->IsActiveSelf());
     EXPECT_FALSE(copy.Find("Cap")->IsActiveSelf());
+    // The panel in front of the camera stays in front of it.
+    ASSERT_TRUE(copy.Find("Panel"));
+    EXPECT_EQ(copy.Find("Panel")->GetTransform().LocalPosition(), Vec3(0, 0, 1.37f));
     const Camera& camera = *copy.GetComponent<Camera>();
     EXPECT_EQ(camera.fieldOfView, 30);
     EXPECT_EQ(camera.depthTextureMode, DepthTextureMode::Normals);

@@ -108,6 +108,21 @@ void TypeInfo::RunStartHooks(StartMoment moment) const {
 }
 
 void TypeBuilderBase::AddField(FieldInfo field) {
+    // A subclass may describe a field under a base's name, as a rectangle describes its anchored
+    // position in place of the three numbers of the local one. Assets then set the subclass's,
+    // but the base's still holds state of the object, which a copy must not lose: it takes the
+    // base's value first and the subclass's over it.
+    const FieldInfo* inherited =
+        _type._base != nullptr ? _type._base->FindField(field.name) : nullptr;
+    if (inherited != nullptr && inherited->copy) {
+        field.copy = [base = inherited->copy, own = std::move(field.copy)](
+                         void* to, const void* from, const CopyMap& copies) {
+            base(to, from, copies);
+            if (own) {
+                own(to, from, copies);
+            }
+        };
+    }
     AddOrReplace(_type._fields, std::move(field));
 }
 

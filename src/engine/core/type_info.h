@@ -144,6 +144,7 @@ struct FieldInfo {
     std::function<void(void* object, const Vec4& value)> animate;
     /// Gives the field of `to` the value of the field of `from`, an object of the same class; a
     /// reference to an object or component that `copies` has copied then points at its copy.
+    /// Where a subclass describes a field under a base's name, this copies the base's field first.
     std::function<void(void* to, const void* from, const CopyMap& copies)> copy;
     /// The numbers that assets may write into the field; none for any number.
     std::optional<ValueRange> range;

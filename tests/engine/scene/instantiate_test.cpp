@@ -56,10 +56,32 @@ private:
     }
 };
 
+/// Holds a reading that assets give as a share of its full scale, under the name that its base
+/// gives the reading itself.
+class Gauge : public Behaviour {
+    ENGINE_TYPE(Gauge, Behaviour)
+
+public:
+    static void Describe(TypeBuilder<Gauge>& type) { type.Field("reading", &Gauge::reading); }
+
+    float reading = 0;
+};
+
+class Dial final : public Gauge {
+    ENGINE_TYPE(Dial, Gauge)
+
+public:
+    static void Describe(TypeBuilder<Dial>& type) {
+        type.Field("reading", &Dial::SetShare, SetOnly);
+    }
+
+    void SetShare(float share) { reading = share * 40; }
+};
+
 class InstantiateTest : public EngineTest {
 protected:
     InstantiateTest() {
-        Types().Add<Probe>();
+        Types().Add<Probe, Dial>();
         GetRuntime().Provide(_journal);
     }
 
@@ -187,6 +209,25 @@ TEST_F(InstantiateTest, ARectangleKeepsItsAnchorsInItsNewParent) {
     const RectTransform& tagCopy = *Instantiate(tag.GetSceneObject()).GetRectTransform();
     EXPECT_EQ(tagCopy.AnchoredPosition(), tag.AnchoredPosition());
     EXPECT_EQ(tagCopy.SizeDelta(), tag.SizeDelta());
+}
+
+TEST_F(InstantiateTest, ARectangleKeepsItsDepthWhetherTheAssetOrTheCodeGaveIt) {
+    SceneObject& panel = Place(R"({"name": "Panel", "rect": {"size": [400, 200]}})");
+    SceneObject& byAsset = Place(R"({"position": [0, 0, 2.37], "rect": {"anchorMin": [0, 1],
+        "anchorMax": [0, 1], "position": [30.3, -12.1]}})",
+                                 &panel.GetTransform());
+    SceneObject& byCode = Place(R"({"rect": {}})", &panel.GetTransform());
+    byCode.GetTransform().SetLocalPosition({7.5f, -3.25f, -0.613f});
+    for (const SceneObject* original : {&byAsset, &byCode}) {
+        const Transform& copy = Instantiate(*original, &panel.GetTransform()).GetTransform();
+        EXPECT_EQ(copy.LocalPosition(), original->GetTransform().LocalPosition());
+    }
+}
+
+TEST_F(InstantiateTest, AFieldDescribedAgainUnderABaseNameStillCopiesTheBasesState) {
+    SceneObject& original = Place(R"({"Dial": {"reading": 0.25}})");
+    original.GetComponent<Dial>()->reading += 0.7f;
+    EXPECT_EQ(Instantiate(original).GetComponent<Dial>()->reading, 10.7f);
 }
 
 TEST_F(InstantiateTest, ACopyOfARendererWithMaterialsOfItsOwnGetsItsOwnCopies) {
