@@ -109,6 +109,13 @@ void ObjectPool::Despawn(Transform& instance) {
                this);
 }
 
+bool ObjectPool::IsOut(const SceneObject& instance) const {
+    const Ref copy(instance);
+    return std::ranges::any_of(_stocks, [&copy](const Stock& stock) {
+        return std::ranges::find(stock.out, copy) != stock.out.end();
+    });
+}
+
 std::size_t ObjectPool::StockIndex(const std::shared_ptr<Template>& original) {
     if (!original) {
         throw std::invalid_argument("a pool cannot spawn without a template");

@@ -37,6 +37,8 @@ public:
     /// Deactivates a copy and keeps it for the next Spawn; its parent stays. Logs an error for an
     /// object that is not out.
     void Despawn(Transform& instance);
+    /// Whether this pool handed the object out and has not had it back.
+    bool IsOut(const SceneObject& instance) const;
 
 private:
     /// The copies of one template.

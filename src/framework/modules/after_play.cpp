@@ -17,8 +17,13 @@ void DespawnAfterPlay::OnCreated() {
 }
 
 void DespawnAfterPlay::OnFrame() {
-    if (_pool && _ps && !_ps->IsAlive()) {
+    if (!_ps || _ps->IsAlive()) {
+        return;
+    }
+    if (_pool && _pool->IsOut(GetSceneObject())) {
         _pool->Despawn(GetTransform());
+    } else {
+        GetSceneObject().Destroy();
     }
 }
 

@@ -11,7 +11,9 @@ class ParticleEmitter;
 
 namespace Tarnwick::Common {
 
-/// Gives its object back to the effects pool once the last of its particles has gone.
+/// Gives its object back to the effects pool once the last of its particles has gone. An effect
+/// that the pool did not hand out, such as one placed in the scene or a copy of a pooled one, has
+/// nowhere to go back to and is destroyed instead.
 class DespawnAfterPlay : public engine::Behaviour {
     ENGINE_TYPE(DespawnAfterPlay, engine::Behaviour)
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_library.h"
+#include "engine/scene/instantiate.h"
 #include "framework/container.h"
 #include "framework/modules/network_manager.h"
 #include "framework/modules/offline_bonus.h"
@@ -69,6 +70,33 @@ TEST_F(PoolModuleTest, AnEffectGoesWithItsLastParticle) {
         EXPECT_FALSE(pooled.IsActiveSelf());
     }
     EXPECT_TRUE(silent);
+}
+
+TEST_F(PoolModuleTest, AnEffectThatThePoolDidNotHandOutIsDestroyedWithItsLastParticle) {
+    const std::string sparks = R"({"name": "Sparks", "DespawnAfterPlay": {},
+        "ParticleEmitter": {"lifetime": [0.5, 0.5]}})";
+    AddAsset("Sparks", sparks);
+    // A scene without the pool: the effect says so once, and goes all the same.
+    const engine::Ref alone = Place(sparks);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no pool \"EffectsPool\"")));
+    RunFor(0.6f);
+    EXPECT_FALSE(alone);
+
+    auto& pool =
+        *Place(
+             R"({"ObjectPool": {"poolName": "EffectsPool", "templates": [{"template": "Sparks"}]}})")
+             .GetComponent<engine::ObjectPool>();
+    engine::SceneObject& pooled = pool.Spawn("Sparks")->GetSceneObject();
+    RunFor(0.1f);
+    const engine::Ref copy = engine::Instantiate(pooled);
+    const engine::Ref placed = Place(sparks);
+    RunFor(0.6f);
+    EXPECT_FALSE(copy);
+    EXPECT_FALSE(placed);
+    EXPECT_FALSE(pooled.IsActiveSelf());
+    EXPECT_FALSE(pool.IsOut(pooled));
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 class NetworkModuleTest : public ModuleTest {
