@@ -38,6 +38,7 @@ void CollectionScreen::Describe(engine::TypeBuilder<CollectionScreen>& type) {
         .RequiredField("closeButton", &CollectionScreen::closeButton)
         .RequiredField("buyButton", &CollectionScreen::buyButton)
         .RequiredField("priceText", &CollectionScreen::priceText)
+        .Field("allCollectedLabel", &CollectionScreen::allCollectedLabel)
         .RequiredField("winAnimationSpeedCurve", &CollectionScreen::winAnimationSpeedCurve);
 }
 
@@ -166,7 +167,13 @@ void CollectionScreen::FitViewport() {
 void CollectionScreen::UpdateBuyButton() {
     const int page = scroll->CurrentPage();
     const int price = _collection->GetPrice(page);
-    buyButton->GetSceneObject().SetActive(!_collection->GetDrawableItems(page).empty());
+    // Switched, not merely covered: the label lies behind the button, and while the screen fades
+    // the button would let it show through.
+    const bool canDraw = !_collection->GetDrawableItems(page).empty();
+    buyButton->GetSceneObject().SetActive(canDraw);
+    if (allCollectedLabel) {
+        allCollectedLabel->SetActive(!canDraw);
+    }
     priceText->SetText(std::to_string(price));
     buyButton->SetInteractable(_data->Money.Value() >= price);
 }

@@ -50,6 +50,8 @@ public:
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::Button> buyButton;
     engine::Ref<engine::Text> priceText;
+    /// Shown in place of the buy button while the page has no skin left to draw; may be none.
+    engine::Ref<engine::SceneObject> allCollectedLabel;
     /// Over the reveal's progress from 0 to 1: the length of a step, in fifths of a second.
     engine::Curve winAnimationSpeedCurve;
 

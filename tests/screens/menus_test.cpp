@@ -1,9 +1,12 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
 #include "engine/reactive/timers.h"
 #include "engine/scene/instantiate.h"
 #include "engine/services/application.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/page_scroller.h"
 #include "engine/ui/text.h"
 #include "screens/collection_screen.h"
@@ -218,6 +221,40 @@ TEST_F(CollectionScreenTest, TheBuyButtonGoesWithTheLastSkinThatCanBeDrawn) {
     EXPECT_EQ(Cells(), "US----");
     EXPECT_FALSE(screen.buyButton->IsActiveAndEnabled());
     EXPECT_EQ(Data().Money.Value(), 900);
+}
+
+TEST_F(CollectionScreenTest, TheBuyButtonOrElseTheFinishedPagesLabelShowsAloneEvenMidFade) {
+    AddAsset("Configs/CollectionPage1", R"({"type": "CollectionConfig", "skinPrices": [100],
+        "skinItemConfigs": [{"preview": "Sprites/Skins/Classic", "weight": 1},
+                            {"preview": "Sprites/Skins/Cool", "weight": 1},
+                            {"preview": "Sprites/Skins/Party", "weight": 0}]})");
+    const engine::Ref<CollectionScreen> screen(&BootAndOpen(1000));
+    const engine::CanvasGroup& group = *screen->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(screen->allCollectedLabel);
+    // What stands in the buy button's place in the frames where the screen is half seen.
+    std::set<std::string> seen;
+    engine::SubscriptionGroup watch;
+    engine::AfterEveryFrame()
+        .Subscribe([&] {
+            if (screen->IsActiveAndEnabled() && group.Alpha() > 0 && group.Alpha() < 1) {
+                seen.insert(std::string(screen->buyButton->IsActiveAndEnabled() ? "button" : "") +
+                            (screen->allCollectedLabel->IsActiveInHierarchy() ? "label" : ""));
+            }
+        })
+        .AddTo(watch);
+    const auto closeAndOpen = [&] {
+        seen.clear();
+        Tap(*screen->closeButton);
+        WaitFor<LobbyScreen>();
+        Open();
+    };
+
+    closeAndOpen();
+    EXPECT_THAT(seen, ElementsAre("button"));
+    Tap(*screen->buyButton);
+    RunFor(10);
+    closeAndOpen();
+    EXPECT_THAT(seen, ElementsAre("label"));
 }
 
 TEST_F(CollectionScreenTest, ALockedCellDoesNothingWhenTapped) {
