@@ -181,6 +181,26 @@ TEST_F(DrawingTest, ShadersReadTheDepthTextureAndAReplacementShaderTakesOver) {
     EXPECT_NEAR(up.g, 1, 0.02f);
 }
 
+TEST_F(DrawingTest, AMaterialSetsTheValuesOfAShaderThatDeclaresThemInAnyValidWay) {
+    AddFile("Tinted.glsl", R"(#include "Shaders/Mesh"
+        #ifdef VERTEX
+        void main() { gl_Position = viewProjection * WorldPosition(); }
+        #else
+        uniform mediump vec4 _Spare, /* what it shows */
+            _Tint;
+        uniform float _Weights[2], _Bright; // how much of it
+        out vec4 pixel;
+        void main() { pixel = vec4(_Tint.rgb * _Bright + _Spare.rgb * _Weights[0], 1.0); }
+        #endif)");
+    AddAsset("Tinted", R"({"type": "Material", "shader": "Tinted", "floats": {"_Bright": 1},
+                           "colors": {"_Tint": "#ff0000", "_Spare": "#000000"}})");
+    Renderer& block = PlaceRedBlock({0, 1, 0});
+    block.SetSharedMaterial(LoadAsset<Material>("Tinted"));
+    EXPECT_TRUE(IsRed({0, 1, 0}));
+    block.OwnMaterial()->SetFloat("_Bright", 0);
+    EXPECT_EQ(Seen({0, 1, 0}), Color::Black());
+}
+
 TEST_F(DrawingTest, ADialogCoversTheScreenAndDesaturationGreys) {
     Place(R"({"name": "Canvas", "rect": {}, "Canvas": {}, "children": [
         {"name": "Dialog", "rect": {"size": [30, 30]}, "Image": {"color": "#ff0000"},

@@ -25,7 +25,8 @@ public:
     /// What `#pragma tag <name> <value>` says; empty when there is no such line.
     std::string_view Tag(std::string_view name) const;
 
-    /// The names of its `uniform float` and `uniform vec4` lines, which a material can set.
+    /// The names that its `uniform float` and `uniform vec4` declarations give, but for arrays and
+    /// the members of blocks: the values that a material can set.
     const std::set<std::string, std::less<>>& Floats() const { return _floats; }
     const std::set<std::string, std::less<>>& Colors() const { return _colors; }
     /// The macros that its `#ifdef`, `#ifndef` and `defined(...)` test, but for `VERTEX`: the
@@ -33,7 +34,10 @@ public:
     const std::set<std::string, std::less<>>& Keywords() const { return _keywords; }
 
 private:
+    /// Comments are left out of the source, which keeps its lines.
     void Load(const AssetFile& file) override;
+    /// Notes the values that a material can set, if the statement declares uniforms.
+    void NoteUniforms(const std::vector<std::string_view>& statement);
     /// Notes the keywords that a preprocessor line tests.
     void NoteTestedMacros(const std::string& directive, const std::string& line);
 

@@ -1,0 +1,104 @@
+#include "engine/render/shader.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/asset_library.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+class ShaderTest : public EngineTest {
+protected:
+    /// A shader of its own for each call, so that none stands in for the next.
+    std::shared_ptr<Shader> Read(const std::string& source) {
+        const std::string path = "Written" + std::to_string(_count++);
+        AddFile(path + ".glsl", source);
+        return LoadAsset<Shader>(path);
+    }
+
+private:
+    int _count = 0;
+};
+
+TEST_F(ShaderTest, AMaterialMaySetEveryFloatAndVec4HoweverTheDeclarationIsWritten) {
+    AddFile("Shaders/Shared.glsl", "uniform lowp float _Shared, /* and */ _AlsoShared;\n");
+    struct Case {
+        std::string source;
+        std::vector<std::string> floats, colors;
+    };
+    const Case cases[] = {
+        {"uniform float _Shine;\nuniform vec4 _Color;", {"_Shine"}, {"_Color"}},
+        {"uniform mediump float _Glow;\nuniform highp vec4 _Tint;\nhighp uniform float _Rim;",
+         {"_Glow", "_Rim"},
+         {"_Tint"}},
+        {"uniform float _Shine, _Spare;\nuniform vec4 _A,_B , _C;",
+         {"_Shine", "_Spare"},
+         {"_A", "_B", "_C"}},
+        // A material gives one number to a name: no array is its to set.
+        {"uniform float _Weights[4], _Gain;\nuniform vec4[2] _Pair, _Other;\n"
+         "uniform vec4 _Ends[2 * 2];",
+         {"_Gain"},
+         {}},
+        {"uniform float _Rim; // the edge's light\nuniform vec4 _Color;// no space",
+         {"_Rim"},
+         {"_Color"}},
+        {"uniform\n    mediump float\n    _Wide\n    ;", {"_Wide"}, {}},
+        {"/* uniform float _Old;\n   uniform vec4 _Older; */\nuniform /* the tint */ vec4 _Tint;\n"
+         "// uniform float _Gone;",
+         {},
+         {"_Tint"}},
+        {"#include \"Shaders/Shared\"\nuniform float _Own;",
+         {"_AlsoShared", "_Own", "_Shared"},
+         {}},
+        // Both stages' declarations count, and a preprocessor line inside one does not end it.
+        {"#ifdef VERTEX\nuniform vec4 _Color;\n#else\nuniform float _Glow,\n#ifdef _EXTRA\n"
+         "    _Extra,\n#endif\n    _Last;\n#endif",
+         {"_Extra", "_Glow", "_Last"},
+         {"_Color"}},
+        // Neither a block's members, nor samplers and matrices, nor what functions declare.
+        {"layout(std140) uniform Extra {\n    vec4 inBlock;\n    float alsoInBlock;\n};\n"
+         "uniform highp sampler2DShadow _ShadowMap;\nuniform mat4 _Transform;\n"
+         "float Twice(float x) { float uniformLike = x; return 2.0 * uniformLike; }\n"
+         "void main() { vec4 local = vec4(1.0); }\nuniform float _AfterFunctions;",
+         {"_AfterFunctions"},
+         {}},
+        // A layout, as in the block's default (`layout(std140) uniform;`) and as later versions
+        // of the language allow on any uniform.
+        {"layout(std140) uniform;\nlayout(location = 3) uniform highp vec4 _Placed;",
+         {},
+         {"_Placed"}},
+        {"struct Pair { float a; vec4 b; };\nuniform Pair _Pair;\nconst float Half = 0.5;\n"
+         "precision mediump float;\nuniform float _After;",
+         {"_After"},
+         {}},
+        {"#define TWO_LINES \\\n    uniform float _Hidden;\nuniform float _Seen;", {"_Seen"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const std::shared_ptr<Shader> shader = Read(c.source);
+        EXPECT_THAT(shader->Floats(), ElementsAreArray(c.floats));
+        EXPECT_THAT(shader->Colors(), ElementsAreArray(c.colors));
+    }
+}
+
+TEST_F(ShaderTest, CommentsLeaveTheLinesAndTheKeywordsAsTheyAre) {
+    const std::shared_ptr<Shader> shader = Read(
+        "/* one\n   two */ #ifdef _SHOWN\n#endif\n// #ifdef _HIDDEN\n/* #ifdef _ALSO_HIDDEN\n"
+        "*/\n#if defined(_TOO) // and a note\n#endif\nvoid main() {}\n");
+    EXPECT_THAT(shader->Keywords(), ElementsAreArray({"_SHOWN", "_TOO"}));
+    // Each line where it was, for the compiler's messages.
+    EXPECT_EQ(std::ranges::count(shader->Source(), '\n'), 9);
+    EXPECT_THAT(shader->Source(), testing::Not(HasSubstr("two")));
+
+    AddFile("Open.glsl", "uniform float _A;\n/* never closed\nuniform float _B;\n");
+    EXPECT_THAT([] { LoadAsset<Shader>("Open"); },
+                testing::ThrowsMessage<AssetError>(
+                    HasSubstr("Open.glsl:2: the comment that begins here has no end")));
+}
+
+} // namespace
+} // namespace engine
