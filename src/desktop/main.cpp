@@ -11,6 +11,7 @@
 #include "backends/curl/curl_http.h"
 #include "backends/gl/gl_renderer.h"
 #include "backends/posix/posix_disk.h"
+#include "backends/posix/save_folder_lock.h"
 #include "backends/posix/system.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_device.h"
@@ -107,6 +108,8 @@ void RunFrames(engine::Runtime& runtime, backends::Window& window) {
 
 void Play(const Options& options) {
     engine::RuntimeSettings settings = SettingsFor(options);
+    // Before anything is read or written there, and to the end, past the last save.
+    const backends::SaveFolderLock saveFolder(settings.saveFolder);
     // A script that starts the game in the background has it ignore SIGINT, and the window only
     // takes over signals that are at their default.
     std::signal(SIGINT, SIG_DFL);

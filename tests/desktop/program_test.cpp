@@ -1,6 +1,10 @@
+#include <filesystem>
+#include <iterator>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "backends/posix/save_folder_lock.h"
 #include "support/program_run.h"
 #include "support/shipped_assets.h"
 #include "support/temporary_folder.h"
@@ -37,6 +41,25 @@ TEST(ProgramTest, WhatStopsItFromStartingIsOneSentenceAndAStatus) {
                     testing::MatchesRegex(fmt::format("glimtrail: [^\n]*{}[^\n]*\n", complaint)));
         EXPECT_EQ(outcome.status, status);
     }
+}
+
+TEST(ProgramTest, ASecondGameOnAHeldSaveFolderSaysSoWritesNothingThereAndFails) {
+    const TemporaryFolder folder;
+    const backends::SaveFolderLock held(folder.Path());
+
+    // A game that started all the same is stopped after a while.
+    const ProgramOutcome outcome =
+        RunProgram(folder, "SDL_VIDEODRIVER=offscreen",
+                   fmt::format("--size 90x160 --assets '{}'", ShippedAssetFolder()),
+                   "& for i in $(seq 100); do kill -0 $! 2>/dev/null || break; sleep 0.1; done; "
+                   "kill -KILL $! 2>/dev/null; wait $!");
+
+    EXPECT_EQ(outcome.output,
+              fmt::format("glimtrail: another game that is running holds the save folder {}, and "
+                          "only one at a time may play with it\n",
+                          folder.Path()));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(ProgramTest, ASignalToStopEndsItQuietly) {

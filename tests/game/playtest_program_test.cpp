@@ -33,4 +33,28 @@ TEST(PlaytestProgramTest, AGameThatCannotStartGivesNoCountOfErrorsAndFails) {
 #endif
 }
 
+TEST(PlaytestProgramTest, OneGameAtATimePlaysWithASaveFolderAndOneThatWasKilledHoldsNothing) {
+#ifndef PLAYTEST_PROGRAM
+    GTEST_SKIP() << "this build cannot start the play-tester";
+#else
+    const TemporaryFolder folder;
+    const std::string saves = folder.Path() + "/save";
+    // The first game's first save shows that it is playing; the second is started meanwhile, and
+    // the third once the first has been killed.
+    const ProgramOutcome outcome = RunCommand(fmt::format(
+        R"(p='{}'; d='{}'; "$p" --save-dir "$d" --rounds 100000 >/dev/null 2>&1 &
+        while [ ! -e "$d/save.json" ] && kill -0 $!; do sleep 0.05; done
+        "$p" --save-dir "$d" --rounds 1 2>&1; echo "second: $?"
+        kill -0 $! && echo "the first plays on"; {{ kill -KILL $!; wait $!; }} 2>/dev/null
+        "$p" --save-dir "$d" --rounds 1 >/dev/null 2>&1; echo "after the kill: $?")",
+        PLAYTEST_PROGRAM, saves));
+
+    EXPECT_EQ(outcome.output,
+              fmt::format("playtest: another game that is running holds the save folder {}, and "
+                          "only one at a time may play with it\nsecond: 1\nthe first plays on\n"
+                          "after the kill: 0\n",
+                          saves));
+#endif
+}
+
 } // namespace

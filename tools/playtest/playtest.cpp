@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "backends/posix/posix_disk.h"
+#include "backends/posix/save_folder_lock.h"
 #include "engine/core/runtime.h"
 #include "engine/services/key_value_store.h"
 #include "game/game.h"
@@ -66,6 +67,8 @@ void PlayRounds(engine::Runtime& runtime, const Settings& settings, Outcome& out
 
 Outcome Run(const Settings& settings, const std::function<void(const RoundReport&)>& report) {
     Outcome outcome;
+    // Before anything is read or written there, and to the end, past the last save.
+    const backends::SaveFolderLock saveFolder(settings.saveFolder);
     {
         engine::Runtime runtime({settings.assets, settings.saveFolder, settings.seed});
         runtime.Provide<engine::Disk>(std::make_shared<backends::PosixDisk>());

@@ -69,7 +69,8 @@ struct Outcome {
 };
 
 /// Boots the game on a simulated clock and plays it through touches and keys. `report` hears of
-/// each round when the game is back in the lobby; errors go to standard error.
+/// each round when the game is back in the lobby; errors go to standard error. Holds the save
+/// folder while it plays, and throws std::runtime_error, saying so, where another game holds it.
 Outcome Run(const Settings& settings, const std::function<void(const RoundReport&)>& report);
 
 } // namespace playtest

@@ -1,0 +1,58 @@
+#include "backends/posix/save_folder_lock.h"
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+
+#include "support/temporary_folder.h"
+
+namespace backends {
+namespace {
+
+using testing::ElementsAre;
+
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+TEST(SaveFolderLockTest, AHeldFolderIsRefusedToASecondHolderWhichTouchesNothingThere) {
+    const TemporaryFolder folder;
+    const std::string saves = folder.Path() + "/data/glimtrail";
+    std::optional<SaveFolderLock> first(std::in_place, saves);
+    folder.Write("data/glimtrail/save.json", "{}\n");
+    const auto written = std::filesystem::last_write_time(saves);
+
+    try {
+        const SaveFolderLock second(saves);
+        ADD_FAILURE() << "a held folder was held a second time";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), "another game that is running holds the save folder " + saves +
+                                    ", and only one at a time may play with it");
+    }
+    EXPECT_THAT(Names(saves), ElementsAre("save.json", "save.lock"));
+    EXPECT_EQ(std::filesystem::last_write_time(saves), written);
+    EXPECT_EQ(folder.Read("data/glimtrail/save.json"), "{}\n");
+
+    first.reset();
+    EXPECT_NO_THROW(SaveFolderLock{saves});
+}
+
+TEST(SaveFolderLockTest, AFolderThatCannotBeMadeIsNotHeldAndNotRefused) {
+    const TemporaryFolder folder;
+    folder.Write("file", "");
+    const std::string saves = folder.Path() + "/file/saves";
+
+    const SaveFolderLock first(saves);
+    EXPECT_NO_THROW(SaveFolderLock{saves});
+    EXPECT_NO_THROW(SaveFolderLock{""});
+}
+
+} // namespace
+} // namespace backends
