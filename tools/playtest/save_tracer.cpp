@@ -23,14 +23,20 @@ std::string AsJson(const engine::StoredValue& value) {
 } // namespace
 
 SaveTracer::SaveTracer() {
+    // Subscribed before the store is made, whose write-behind then comes after this in each frame.
     engine::Runtime::Current()
         .At(engine::Stage::WriteBehind)
-        .Subscribe([this] { PrintIfChanged(); })
+        .Subscribe([this] { PrintIfChanged(_store->Values()); })
         .AddTo(_subscriptions);
+    _store = &engine::KeyValueStore::Current();
+    _store->Writing().Add(this, &SaveTracer::PrintIfChanged);
 }
 
-void SaveTracer::PrintIfChanged() {
-    const engine::StoredValues& values = engine::KeyValueStore::Current().Values();
+SaveTracer::~SaveTracer() {
+    _store->Writing().Remove(this, &SaveTracer::PrintIfChanged);
+}
+
+void SaveTracer::PrintIfChanged(const engine::StoredValues& values) {
     if (values == _printed) {
         return;
     }

@@ -217,6 +217,7 @@ void KeyValueStore::WriteBehind() {
 }
 
 void KeyValueStore::BeginWrite() {
+    _writing(_values);
     _writer->Begin(_values);
     _changed = false;
     _nextWriteTime = Time::Now(Clock::Real) + SecondsBetweenWrites;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/reactive/event.h"
 #include "engine/reactive/subscription.h"
 
 namespace engine {
@@ -56,6 +57,10 @@ public:
     /// Writes what has changed, and waits for the disk. False when that failed.
     bool Save();
 
+    /// Hears each state of the values on the run's own thread just before its write begins,
+    /// whether a frame's end or a Save sets it off.
+    Event<const StoredValues&>& Writing() { return _writing; }
+
 private:
     template <class T>
     T Get(std::string_view key, T fallback);
@@ -73,6 +78,7 @@ private:
     /// The keys that Refuse has spoken of.
     std::set<std::string, std::less<>> _refused;
     double _nextWriteTime = 0;
+    Event<const StoredValues&> _writing;
     SubscriptionGroup _subscriptions;
 };
 
