@@ -4,6 +4,7 @@
 #include "engine/render/quality_levels.h"
 
 void QualityDependent::Describe(engine::TypeBuilder<QualityDependent>& type) {
+    // The index of a quality level, counted from 0.
     type.Field("minQualityIndex", &QualityDependent::_minQualityIndex, engine::AtLeast(0))
         .Field("heavyScript", &QualityDependent::_heavyScript)
         .Field("heavyObjects", &QualityDependent::_heavyObjects);

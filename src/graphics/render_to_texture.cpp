@@ -13,6 +13,7 @@
 
 void RenderToTexture::Describe(engine::TypeBuilder<RenderToTexture>& type) {
     type.Field("targetCamera", &RenderToTexture::_targetCamera)
+        // A picture has a pixel at least.
         .Field("textureSize", &RenderToTexture::_textureSize, engine::AtLeast(1))
         .Field("filePath", &RenderToTexture::_filePath)
         .Field("fileName", &RenderToTexture::_fileName)

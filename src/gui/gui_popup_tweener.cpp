@@ -14,6 +14,8 @@ bool IsShown(const engine::Ref<engine::Transform>& part) {
 } // namespace
 
 void GuiPopupTweener::Describe(engine::TypeBuilder<GuiPopupTweener>& type) {
+    // Times: 0 shows the elements at once, and a time below it means nothing; a scale below 0 would
+    // turn them inside out.
     type.Field("animationTime", &GuiPopupTweener::animationTime, engine::AtLeast(0))
         .Field("delayBetweenElements", &GuiPopupTweener::delayBetweenElements, engine::AtLeast(0))
         .Field("startScale", &GuiPopupTweener::startScale, engine::AtLeast(0))

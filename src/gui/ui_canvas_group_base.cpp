@@ -25,6 +25,7 @@ float NextAlpha(UICanvasGroupBase::TransitionType type, float alpha, float to, f
 } // namespace
 
 void UICanvasGroupBase::Describe(engine::TypeBuilder<UICanvasGroupBase>& type) {
+    // An alpha: the share of opacity.
     type.Field("HideAlpha", &UICanvasGroupBase::_hideAlpha, engine::Between(0, 1))
         .Field("CanvasGroup", &UICanvasGroupBase::_canvasGroup);
 }

@@ -27,6 +27,7 @@ void SpecialButton::Describe(engine::TypeBuilder<SpecialButton>& type) {
         .Field("LockOnBatch", &SpecialButton::LockOnBatch)
         .Field("DesaturateTextOnLock", &SpecialButton::DesaturateTextOnLock)
         .Field("HandlesLongPress", &SpecialButton::HandlesLongPress)
+        // At 0 every press would be a long one.
         .Field("LongPressTimeout", &SpecialButton::LongPressTimeout, engine::Above(0))
         .Field("onLongPress", &SpecialButton::onLongPress)
         .Field("ClickSound", &SpecialButton::ClickSound)

@@ -168,6 +168,101 @@ TEST_F(ConfigTest, RefusesWhatTheGameCouldNotUseAndNamesTheField) {
     }
 }
 
+/// A bound lies where the game stops working: each value on its working side loads, and each one
+/// beyond it is refused at its line.
+TEST_F(ConfigTest, EveryBoundLiesWhereTheGameStopsWorking) {
+    struct Bound {
+        /// The asset, with "@" where the value goes.
+        std::string json;
+        std::vector<std::string> working, refused;
+        std::string mistake;
+    };
+    const std::string core = R"({"type": "CoreConfig", "levelRewards": [10], "speed": 7,
+        "anotherFX": "Effects/Bite", "alphaMat": "Materials/ToothDead", )";
+    const std::string scroller = R"({"rect": {}, "Image": {}, "CustomHorizontalScroller": )";
+    const Bound bounds[] = {
+        // No explosion, and a camera that keeps to the middle of the road.
+        {core + R"("explosionRadius": @})",
+         {"0", "0.01"},
+         {"-0.01"},
+         "Bounded.json:2: explosionRadius: must be at least zero, not -0.01"},
+        {core + R"("camSpeed": @})", {"0"}, {"-1"}, "camSpeed: must be at least zero"},
+        {core + R"("attackInterval": @})", {"0.01"}, {"0"}, "attackInterval: must be above zero"},
+        // Linear fog from behind the camera, and one that ends where it starts.
+        {R"({"type": "ColorSchemeConfig", "fogSettings": {"FogStart": -20, "FogEnd": @}})",
+         {"10", "-20"},
+         {"-20.5"},
+         "fogSettings.FogEnd: ends at -20.5 before FogStart begins"},
+        {R"({"SceneEnvironment": {"fogStart": -20, "fogEnd": @}})",
+         {"10", "-20"},
+         {"-21"},
+         "SceneEnvironment.fogEnd: ends at -21 before fogStart begins"},
+        {R"({"type": "OfflineBonusConfig", "secondsForGenerateBonus": @})",
+         {"0"},
+         {"-1"},
+         "secondsForGenerateBonus: must be at least zero"},
+        // The share of its speed that a carousel keeps after a second.
+        {R"({"rect": {}, "children": [{"id": "Content", "rect": {}}],
+             "CarouselHorizontalScroller": {"content": "Content",
+                                            "inertia": {"Condition": true, "Value": @}}})",
+         {"0", "0.135", "1"},
+         {"-0.1", "1.01"},
+         "CarouselHorizontalScroller.inertia.Value: must be from 0 to 1"},
+        {scroller + R"({"inertia": @}})",
+         {"0", "0.5"},
+         {"-0.1"},
+         "CustomHorizontalScroller.inertia: must be at least zero"},
+        {scroller + R"({"magnetPosition": @}})",
+         {"0", "1"},
+         {"-0.25", "1.5"},
+         "CustomHorizontalScroller.magnetPosition: must be from 0 to 1"},
+        {R"({"rect": {}, "children": [{"id": "Pages", "rect": {}}],
+             "PageScroller": {"content": "Pages", "snapSeconds": @}})",
+         {"0"},
+         {"-0.1"},
+         "PageScroller.snapSeconds: must be at least zero"},
+        {R"({"ParticleEmitter": {"model": "Models/Crumb", "materials": ["Materials/Sweet"],
+             "lifetime": [@, 1]}})",
+         {"0"},
+         {"-0.1"},
+         "ParticleEmitter.lifetime[0]: must be at least zero"},
+        // Refused, not corrected as they are edited.
+        {R"({"type": "LevelsConfig", "levels": 5, "whenAllLevelsCompletedChoose": "LoopInterval",
+             "interval": [@, 4]})",
+         {"0", "4"},
+         {"-1", "5"},
+         "interval[0]: must lie from 0 to 4"},
+        {R"({"type": "DynamicDifficultyConfig", "losesInARowToDecreaseDifficulty": @})",
+         {"1"},
+         {"0"},
+         "losesInARowToDecreaseDifficulty: must be at least 1, not 0"},
+    };
+    const auto load = [this](const std::string& json, const std::string& value) {
+        std::string asset = json;
+        asset.replace(asset.find('@'), 1, value);
+        AddAsset("Bounded", asset);
+        const auto release = [] { engine::AssetLibrary::Current().ReleaseUnused(); };
+        try {
+            engine::AssetLibrary::Current().LoadFile("Bounded.json");
+        } catch (...) {
+            release();
+            throw;
+        }
+        release();
+    };
+    for (const Bound& bound : bounds) {
+        SCOPED_TRACE(bound.json);
+        for (const std::string& value : bound.working) {
+            EXPECT_NO_THROW(load(bound.json, value)) << value;
+        }
+        for (const std::string& value : bound.refused) {
+            EXPECT_THAT([&] { load(bound.json, value); },
+                        testing::ThrowsMessage<engine::AssetError>(HasSubstr(bound.mistake)))
+                << value;
+        }
+    }
+}
+
 TEST_F(ConfigTest, MakesTheDifficultiesWholeNumbers) {
     AddAsset("Difficulty", R"({"type": "DynamicDifficultyConfig",
         "minMaxDifficulties": [-1.7, 2.9], "winsInARowToIncreaseDifficulty": 1})");

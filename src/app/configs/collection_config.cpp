@@ -14,6 +14,7 @@ namespace Pennick::Brindle::Configs {
 
 void SkinItemConfig::Describe(engine::TypeBuilder<SkinItemConfig>& type) {
     type.RequiredField("preview", &SkinItemConfig::preview)
+        // A skin of weight 0 is never drawn; a weight below 0 would spoil the draw.
         .Field("weight", &SkinItemConfig::weight, engine::AtLeast(0));
 }
 

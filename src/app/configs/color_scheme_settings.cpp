@@ -8,6 +8,7 @@ namespace Pennick::Brindle::Configs {
 void LightSettings::Describe(engine::TypeBuilder<LightSettings>& type) {
     type.Field("LightColor", &LightSettings::LightColor)
         .Field("LightAngle", &LightSettings::LightAngle)
+        // Intensities: 0 is dark, and one below it means nothing.
         .Field("LightIntensity", &LightSettings::LightIntensity, engine::AtLeast(0))
         .Field("LightIndirectMultiplier", &LightSettings::LightIndirectMultiplier,
                engine::AtLeast(0));
@@ -15,12 +16,14 @@ void LightSettings::Describe(engine::TypeBuilder<LightSettings>& type) {
 
 void EnvironmentLightSettings::Describe(engine::TypeBuilder<EnvironmentLightSettings>& type) {
     type.Field("SkyBoxMaterial", &EnvironmentLightSettings::SkyBoxMaterial)
+        // Intensities: 0 is dark, and one below it means nothing.
         .Field("AmbientIntensity", &EnvironmentLightSettings::AmbientIntensity, engine::AtLeast(0));
 }
 
 void ShadowsSettings::Describe(engine::TypeBuilder<ShadowsSettings>& type) {
     type.Field("ShadowsType", &ShadowsSettings::ShadowsType)
         .Field("ShadowsColor", &ShadowsSettings::ShadowsColor)
+        // A share: 0 shows no shadows, 1 full ones.
         .Field("ShadowsStrength", &ShadowsSettings::ShadowsStrength, engine::Between(0, 1));
 }
 
@@ -28,8 +31,10 @@ void FogSettings::Describe(engine::TypeBuilder<FogSettings>& type) {
     type.Field("Fog", &FogSettings::Fog)
         .Field("FogColor", &FogSettings::FogColor)
         .Field("FogMode", &FogSettings::FogMode)
+        // Below 0 the fog would thin out with distance. Linear fog may start behind the camera,
+        // below 0, and ends no sooner than it starts.
         .Field("FogDensity", &FogSettings::FogDensity, engine::AtLeast(0))
-        .Field("FogStart", &FogSettings::FogStart, engine::AtLeast(0))
+        .Field("FogStart", &FogSettings::FogStart)
         .Field("FogEnd", &FogSettings::FogEnd);
 }
 

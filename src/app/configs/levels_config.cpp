@@ -12,6 +12,7 @@ void LevelsConfig::Describe(engine::TypeBuilder<LevelsConfig>& type) {
     type.Field("whenAllLevelsCompletedChoose", &LevelsConfig::whenAllLevelsCompletedChoose)
         .Field("interval", &LevelsConfig::interval)
         .Field("levelSpawnPosition", &LevelsConfig::levelSpawnPosition)
+        // A game has a level at least; the interval's ends are held to the levels below.
         .Field("levels", &LevelsConfig::levels, engine::AtLeast(1));
 }
 

@@ -7,6 +7,7 @@ namespace Pennick::Brindle::Configs {
 
 void AudioClipParameters::Describe(engine::TypeBuilder<AudioClipParameters>& type) {
     type.Field("clip", &AudioClipParameters::clip)
+        // A share of the full volume.
         .Field("volume", &AudioClipParameters::volume, engine::Between(0, 1));
 }
 

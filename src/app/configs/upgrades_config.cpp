@@ -7,6 +7,7 @@ namespace Pennick::Brindle::Configs {
 void UpgradesConfig::UpgradeItem::Describe(engine::TypeBuilder<UpgradeItem>& type) {
     type.Field("baseValue", &UpgradeItem::baseValue)
         .Field("upgradeStep", &UpgradeItem::upgradeStep)
+        // A price below 0 would pay the player.
         .Field("upgradePrices", &UpgradeItem::upgradePrices, engine::AtLeast(0));
 }
 

@@ -7,6 +7,7 @@ namespace Pennick::Brindle::Configs {
 void VibrationParameters::Describe(engine::TypeBuilder<VibrationParameters>& type) {
     type.Field("hapticType", &VibrationParameters::hapticType)
         .Field("useCustom", &VibrationParameters::useCustom)
+        // A duration of 0 does not vibrate; the strength is an amplitude of the device.
         .Field("duration", &VibrationParameters::duration, engine::AtLeast(0))
         .Field("strength", &VibrationParameters::strength,
                engine::Between(0, engine::Device::StrongestAmplitude));

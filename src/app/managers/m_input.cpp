@@ -34,6 +34,7 @@ engine::Stream<> StepsOf(InputUpdate updateType) {
 
 void MInput::Describe(engine::TypeBuilder<MInput>& type) {
     type.Field("updateType", &MInput::_updateType)
+        // Distances a finger travels to swipe: at 0 any travel is one.
         .Field("horizontalThreshold", &MInput::_horizontalThreshold, engine::AtLeast(0))
         .Field("verticalThreshold", &MInput::_verticalThreshold, engine::AtLeast(0))
         .Field("sideThreshold", &MInput::_sideThreshold, engine::AtLeast(0))

@@ -10,6 +10,7 @@ namespace engine {
 void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
     type.Field("clip", &AudioSource::_clip)
         .Field("looping", &AudioSource::_looping)
+        // A share of the full volume.
         .Field("volume", &AudioSource::SetVolume, &AudioSource::Volume, Between(0, 1))
         .Field("muted", &AudioSource::SetMuted, &AudioSource::IsMuted);
 }

@@ -29,6 +29,8 @@ Bounds BoundsOfBody(const SceneObject& object) {
 
 void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
     type.Field("isKinematic", &RigidBody::SetIsKinematic, &RigidBody::IsKinematic)
+        // A body without mass would not move; a bounciness above 1 would gain speed at every
+        // bounce.
         .Field("mass", &RigidBody::_mass, Above(0))
         .Field("friction", &RigidBody::_friction, AtLeast(0))
         .Field("bounciness", &RigidBody::_bounciness, Between(0, 1));

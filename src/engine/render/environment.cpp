@@ -19,13 +19,16 @@ void Environment::RefreshLighting() {
 
 void SceneEnvironment::Describe(TypeBuilder<SceneEnvironment>& type) {
     type.Field("skybox", &Environment::skybox)
+        // Below 0 the ambient light would darken, and the exponential fog would thin out with
+        // distance. Linear fog may start behind the camera, below 0, and ends no sooner than it
+        // starts.
         .Field("ambientIntensity", &Environment::ambientIntensity, AtLeast(0))
         .Field("shadowColor", &Environment::shadowColor)
         .Field("fog", &Environment::fog)
         .Field("fogColor", &Environment::fogColor)
         .Field("fogMode", &Environment::fogMode)
         .Field("fogDensity", &Environment::fogDensity, AtLeast(0))
-        .Field("fogStart", &Environment::fogStart, AtLeast(0))
+        .Field("fogStart", &Environment::fogStart)
         .Field("fogEnd", &Environment::fogEnd);
 }
 

@@ -7,6 +7,7 @@ namespace engine {
 
 void Light::Describe(TypeBuilder<Light>& type) {
     type.Field("color", &Light::color)
+        // Intensities: 0 is dark, and one below it means nothing; the shadow is a share of full.
         .Field("intensity", &Light::intensity, AtLeast(0))
         .Field("bounceIntensity", &Light::bounceIntensity, AtLeast(0))
         .Field("shadowMode", &Light::shadowMode)

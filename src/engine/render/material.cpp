@@ -18,6 +18,7 @@ void Material::Describe(TypeBuilder<Material>& type) {
         .Field("colors", &Material::_colors)
         .Field("floats", &Material::_floats)
         .Field("keywords", &Material::_keywords)
+        // -1 is the shader's own queue.
         .Field("renderQueue", &Material::_renderQueue, AtLeast(-1));
 }
 

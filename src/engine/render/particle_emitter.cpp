@@ -47,8 +47,11 @@ private:
 };
 
 void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
+    // Up to what an emitter holds. A particle is gone once its age reaches its lifetime, before it
+    // is drawn, so a lifetime of 0 shows none. The spread is in degrees from up, to straight down;
+    // drag below 0 would speed particles up.
     type.Field("count", &ParticleEmitter::_count, Between(0, MostParticles))
-        .Field("lifetime", &ParticleEmitter::_lifetime, Above(0))
+        .Field("lifetime", &ParticleEmitter::_lifetime, AtLeast(0))
         .Field("speed", &ParticleEmitter::_speed)
         .Field("size", &ParticleEmitter::_size, AtLeast(0))
         .Field("spread", &ParticleEmitter::_spread, Between(0, 180))

@@ -26,6 +26,7 @@ bool NamesALevel(int index, std::span<const QualityLevel> levels) {
 void QualityLevel::Describe(TypeBuilder<QualityLevel>& type) {
     type.RequiredField("name", &QualityLevel::name)
         .Field("shadows", &QualityLevel::shadows)
+        // Up to the largest shadow map; a shadow map that reaches no distance covers nothing.
         .Field("shadowResolution", &QualityLevel::shadowResolution, Between(1, LargestShadowMap))
         .Field("shadowDistance", &QualityLevel::shadowDistance, Above(0))
         .Field("antiAliasing", &QualityLevel::antiAliasing);

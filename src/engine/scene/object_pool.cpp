@@ -29,6 +29,7 @@ void ObjectPool::Describe(TypeBuilder<ObjectPool>& type) {
 
 void ObjectPool::Stock::Describe(TypeBuilder<Stock>& type) {
     type.RequiredField("template", &Stock::original)
+        // Up to what a pool may make ahead.
         .Field("preload", &Stock::preload, Between(0, MaxPreload));
 }
 

@@ -5,6 +5,7 @@
 namespace engine {
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
+    // A share of opacity.
     type.Field("alpha", &CanvasGroup::SetAlpha, &CanvasGroup::Alpha, Between(0, 1))
         .Field("interactable", &CanvasGroup::SetInteractable, &CanvasGroup::IsInteractable)
         .Field("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts, &CanvasGroup::BlocksRaycasts);

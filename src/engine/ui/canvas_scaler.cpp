@@ -8,6 +8,7 @@ namespace engine {
 
 void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
     type.Field("mode", &CanvasScaler::SetMode, &CanvasScaler::Mode)
+        // The interface's sizes are divided by these.
         .Field("scaleFactor", &CanvasScaler::SetScaleFactor, &CanvasScaler::ScaleFactor, Above(0))
         .Field("referenceResolution", &CanvasScaler::SetReferenceResolution,
                &CanvasScaler::ReferenceResolution, Above(0));

@@ -13,9 +13,11 @@ namespace engine {
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
     type.Field("color", &Graphic::SetColor, &Graphic::GetColor)
+        // A share of opacity.
         .Field("alpha", &Graphic::SetAlpha, SetOnly, Between(0, 1))
         .Field("material", &Graphic::SetMaterial, &Graphic::GetMaterial)
         .Field("raycastTarget", &Graphic::SetRaycastTarget, &Graphic::IsRaycastTarget)
+        // Room added around the graphic for a finger; it takes none away.
         .Field("touchMargin", &Graphic::_touchMargin, AtLeast(0));
 }
 

@@ -33,9 +33,11 @@ Rect Slice(const Rect& rect, const Vec2& lowerBorder, const Vec2& upperBorder, i
 
 void Image::Describe(TypeBuilder<Image>& type) {
     type.Field("sprite", &Image::SetSprite, &Image::GetSprite)
+        // A share of the picture.
         .Field("fillAmount", &Image::SetFillAmount, &Image::FillAmount, Between(0, 1))
         .Field("fillOrigin", &Image::SetFillOrigin, &Image::GetFillOrigin)
         .Field("preserveAspect", &Image::SetPreserveAspect, &Image::PreservesAspect)
+        // At 0 the border would be drawn at no size.
         .Field("borderScale", &Image::SetBorderScale, &Image::BorderScale, Above(0));
 }
 

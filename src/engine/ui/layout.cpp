@@ -46,6 +46,7 @@ Stream<> Layout::Updates() {
 }
 
 void LayoutElement::Describe(TypeBuilder<LayoutElement>& type) {
+    // Sizes, and shares of the room left over: none of them below 0.
     type.Field("minWidth", &LayoutElement::minWidth, AtLeast(0))
         .Field("minHeight", &LayoutElement::minHeight, AtLeast(0))
         .Field("preferredWidth", &LayoutElement::preferredWidth, AtLeast(0))

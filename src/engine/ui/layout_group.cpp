@@ -147,6 +147,7 @@ void ListLayout::ArrangeAcross(int axis) {
 }
 
 void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
+    // A cell has a size of 0 or more; the grid lays its cells out in rows or columns of that count.
     type.Field("cellSize", &GridLayout::SetCellSize, &GridLayout::CellSize, AtLeast(0))
         .Field("spacing", &GridLayout::SetSpacing, &GridLayout::Spacing)
         .Field("constraint", &GridLayout::SetConstraint, &GridLayout::Constraint)

@@ -28,7 +28,8 @@ void PageScroller::Describe(TypeBuilder<PageScroller>& type) {
     type.RequiredField("content", &PageScroller::_content)
         .Field("pagination", &PageScroller::_pagination)
         .Field("pageSpacing", &PageScroller::_pageSpacing)
-        .Field("snapSeconds", &PageScroller::_snapSeconds, Above(0))
+        // At 0 it snaps at once: the smoothing takes the shortest time that it can.
+        .Field("snapSeconds", &PageScroller::_snapSeconds, AtLeast(0))
         .Field("scrollingEnabled", &PageScroller::_scrollingEnabled);
 }
 

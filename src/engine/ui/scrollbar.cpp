@@ -8,6 +8,7 @@ namespace engine {
 void Scrollbar::Describe(TypeBuilder<Scrollbar>& type) {
     type.Field("handle", &Scrollbar::_handle)
         .Field("vertical", &Scrollbar::_vertical)
+        // Shares of the whole.
         .Field("value", &Scrollbar::_value, Between(0, 1))
         .Field("size", &Scrollbar::SetSize, &Scrollbar::Size, Between(0, 1))
         .Field("onValueChanged", &Scrollbar::OnValueChanged);

@@ -31,6 +31,7 @@ struct TextGraphic::Coat {
 
 void TextGraphic::Describe(TypeBuilder<TextGraphic>& type) {
     type.Field("text", &TextGraphic::SetText, &TextGraphic::GetText)
+        // Text of no size cannot be drawn.
         .Field("fontSize", &TextGraphic::SetFontSize, &TextGraphic::FontSize, Above(0))
         .Field("bold", &TextGraphic::SetBold, &TextGraphic::IsBold)
         .Field("alignment", &TextGraphic::SetAlignment, &TextGraphic::GetAlignment)
@@ -38,6 +39,7 @@ void TextGraphic::Describe(TypeBuilder<TextGraphic>& type) {
         .Field("shrinkToFit", &TextGraphic::SetShrinkToFit, &TextGraphic::ShrinksToFit)
         .Field("lineSpacing", &TextGraphic::_lineSpacing)
         .Field("letterSpacing", &TextGraphic::_letterSpacing)
+        // An outline of 0 is none.
         .Field("outlineWidth", &TextGraphic::SetOutlineWidth, &TextGraphic::OutlineWidth,
                AtLeast(0))
         .Field("outlineColor", &TextGraphic::SetOutlineColor, &TextGraphic::OutlineColor)

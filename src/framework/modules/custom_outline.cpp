@@ -16,6 +16,7 @@ constexpr std::array<engine::Vec2, 8> Directions{
 } // namespace
 
 void CustomOutline::Describe(engine::TypeBuilder<CustomOutline>& type) {
+    // Sizes: 0 draws none.
     type.Field("size", &CustomOutline::SetSize, &CustomOutline::Size, engine::AtLeast(0))
         .Field("glintEffect", &CustomOutline::_glintEffect)
         .Field("glintVertex", &CustomOutline::_glintVertex)

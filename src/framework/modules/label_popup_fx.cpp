@@ -5,6 +5,8 @@
 namespace Tarnwick::Common::Modules::UI {
 
 void LabelPopupFx::Describe(engine::TypeBuilder<LabelPopupFx>& type) {
+    // Times: 0 shows the label at once, and a time below it means nothing; a scale below 0 would
+    // turn it inside out.
     type.Field("animationTime", &LabelPopupFx::animationTime, engine::AtLeast(0))
         .Field("showDuration", &LabelPopupFx::showDuration, engine::AtLeast(0))
         .Field("startScale", &LabelPopupFx::startScale, engine::AtLeast(0));

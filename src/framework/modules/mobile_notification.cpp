@@ -5,6 +5,7 @@
 namespace Tarnwick::Common::Modules::Notifications {
 
 void MobileNotification::Describe(engine::TypeBuilder<MobileNotification>& type) {
+    // Times: none below 0.
     type.Field("hours", &MobileNotification::hours, engine::AtLeast(0))
         .Field("isCyclic", &MobileNotification::isCyclic)
         .Field("minutesDev", &MobileNotification::minutesDev, engine::AtLeast(0))

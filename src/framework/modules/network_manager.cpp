@@ -9,6 +9,8 @@
 namespace Tarnwick::Common::Modules::Networking {
 
 void NetworkManager::Describe(engine::TypeBuilder<NetworkManager>& type) {
+    // A check that may take no time gives up at once, and the game plays offline; the next check
+    // after a failed one waits a while, or the manager would ask on without a pause.
     type.Field("timeout", &NetworkManager::_timeout, engine::AtLeast(0))
         .Field("autoCheckDelay", &NetworkManager::_autoCheckDelay, engine::Above(0))
         .Field("stateAlwaysConnected", &NetworkManager::_stateAlwaysConnected)

@@ -11,11 +11,13 @@
 namespace Tarnwick::Common::Modules::OfflineBonus {
 
 void OfflineBonusConfig::Describe(engine::TypeBuilder<OfflineBonusConfig>& type) {
+    // The time away is held below the longest wait, and a bonus below 0 would take money. The
+    // time away is only compared with the seconds for a bonus: at 0 any time away pays.
     type.Field("maxWaitDays", &OfflineBonusConfig::maxWaitDays, engine::AtLeast(0))
         .Field("limitMaxBonusAmount", &OfflineBonusConfig::limitMaxBonusAmount)
         .Field("maxBonusAmount", &OfflineBonusConfig::maxBonusAmount, engine::AtLeast(0))
         .Field("secondsForGenerateBonus", &OfflineBonusConfig::secondsForGenerateBonus,
-               engine::Above(0));
+               engine::AtLeast(0));
 }
 
 float COfflineBonusX::GetCurrentTime() {

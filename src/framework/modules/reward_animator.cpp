@@ -14,6 +14,7 @@ using engine::Vec3;
 
 void RewardAnimator::Describe(engine::TypeBuilder<RewardAnimator>& type) {
     type.Field("ignoreTimeScale", &RewardAnimator::ignoreTimeScale)
+        // Counts, sizes and times: 0 or more, as below 0 they mean nothing.
         .Field("rewardNumber", &RewardAnimator::rewardNumber, engine::AtLeast(0))
         .RequiredField("rewardTemplate", &RewardAnimator::rewardTemplate)
         .RequiredField("rewardParent", &RewardAnimator::rewardParent)

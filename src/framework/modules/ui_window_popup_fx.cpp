@@ -6,6 +6,8 @@
 namespace Tarnwick::Common::Modules::UI {
 
 void UIWindowPopupFx::Describe(engine::TypeBuilder<UIWindowPopupFx>& type) {
+    // Times: 0 shows the elements at once, and a time below it means nothing; a scale below 0 would
+    // turn them inside out.
     type.Field("animationTime", &UIWindowPopupFx::animationTime, engine::AtLeast(0))
         .Field("delayBetweenElements", &UIWindowPopupFx::delayBetweenElements, engine::AtLeast(0))
         .Field("startScale", &UIWindowPopupFx::startScale, engine::AtLeast(0))

@@ -59,7 +59,9 @@ void CarouselScroller::Describe(engine::TypeBuilder<CarouselScroller>& type) {
     type.RequiredField("content", &CarouselScroller::Content)
         .Field("movement", &CarouselScroller::Movement)
         .Field("elasticity", &CarouselScroller::Elasticity)
-        .Field("inertia", &CarouselScroller::_inertia)
+        // The share of its speed that the content keeps after a second: below 0 the speed is no
+        // number, above 1 it would grow.
+        .Field("inertia", &CarouselScroller::_inertia, engine::Between(0, 1))
         .Field("scrollSensitivity", &CarouselScroller::ScrollSensitivity)
         .Field("maintainTransform", &CarouselScroller::_maintainTransform)
         .Field("looped", &CarouselScroller::Looped)

@@ -25,17 +25,21 @@ float Sign(float value) {
 } // namespace
 
 void CustomHorizontalScroller::Describe(engine::TypeBuilder<CustomHorizontalScroller>& type) {
+    // Distances and times: none below 0.
     type.Field("clickThreshold", &ThisType::_clickThreshold, engine::AtLeast(0))
         .Field("clickTime", &ThisType::_clickTime, engine::AtLeast(0))
         .Field("smallScrollTime", &ThisType::_smallScrollTime, engine::AtLeast(0))
         .Field("sensitivity", &ThisType::_sensitivity)
-        .Field("inertia", &ThisType::_inertia, engine::Above(0))
+        // A time constant of the speed's decay. Each frame takes off at most the whole speed, so
+        // at 0 the value stops at once; below 0 it would never slow down.
+        .Field("inertia", &ThisType::_inertia, engine::AtLeast(0))
         .Field("highVelocityThreshold", &ThisType::_highVelocityThreshold, engine::AtLeast(0))
         .Field("dragForce", &ThisType::_dragForce, engine::AtLeast(0))
         .Field("useMagnet", &ThisType::_useMagnet)
         .Field("magnetPower", &ThisType::_magnetPower, engine::AtLeast(0))
         .Field("decelerationRate", &ThisType::_decelerationRate, engine::AtLeast(0))
-        .Field("magnetPosition", &ThisType::_magnetPosition)
+        // A place on the circle of values; from further out the magnet would pull for ever.
+        .Field("magnetPosition", &ThisType::_magnetPosition, engine::Between(0, 1))
         .Field("NormalizedValue", &ThisType::NormalizedValue);
 }
 

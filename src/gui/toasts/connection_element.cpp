@@ -9,6 +9,8 @@ namespace Pennick::Gui::Controllers {
 void ConnectingIcon::Describe(engine::TypeBuilder<ConnectingIcon>& type) {
     type.RequiredField("radioIcon", &ConnectingIcon::_radioIcon)
         .Field("waveIcons", &ConnectingIcon::_waveIcons)
+        // Times: 0 shows at once, and a time below it means nothing; a wave's age is wrapped by its
+        // period, which must be above 0.
         .Field("radioDelay", &ConnectingIcon::_radioDelay, engine::AtLeast(0))
         .Field("radioFadeInTime", &ConnectingIcon::_radioFadeInTime, engine::AtLeast(0))
         .Field("waveFadeTime", &ConnectingIcon::_waveFadeTime, engine::AtLeast(0))

@@ -14,9 +14,11 @@ constexpr engine::Color WarningColor{1, 0.92156863f, 0.015686275f, 1};
 } // namespace
 
 void ScreenMessage::Describe(engine::TypeBuilder<ScreenMessage>& type) {
+    // At 0 every message would be hidden as it comes.
     type.Field("maxMessages", &ScreenMessage::_maxMessages, engine::AtLeast(1))
         .RequiredField("messageElemTemplate", &ScreenMessage::_messageElemTemplate)
         .RequiredField("layoutRoot", &ScreenMessage::_layoutRoot)
+        // Times: 0 passes at once, and a time below it means nothing.
         .Field("showInfoDuration", &ScreenMessage::_showInfoDuration, engine::AtLeast(0))
         .Field("slideUpDuration", &ScreenMessage::_slideUpDuration, engine::AtLeast(0))
         .Field("defaultMessagesPosition", &ScreenMessage::_defaultMessagesPosition)
