@@ -226,6 +226,7 @@ SaveFile::Contents SaveFile::Read() {
     Parsed parsed;
     std::string problem = "it is not a JSON object";
     bool isLink = false;
+    bool isFolder = false;
     try {
         isLink = _disk.ReadLink(_path).has_value();
         const std::string file = isLink ? LinkedFile() : _path;
@@ -255,14 +256,18 @@ SaveFile::Contents SaveFile::Read() {
         _unreadable = true;
         parsed.readable = false;
         problem = error.what();
+        isFolder = error.code() == std::errc::is_a_directory;
     }
 
+    // A folder is moved aside whole, with all that it holds, as a file that cannot be read is.
+    const char* const what = isFolder ? "folder" : "file";
     std::string kept;
     try {
         const auto copy = KeepAside();
-        kept = copy ? "the file as it was is kept as " + *copy : "the file is gone";
+        kept = copy ? fmt::format("the {} as it was is kept as {}", what, *copy)
+                    : fmt::format("the {} is gone", what);
     } catch (const std::system_error&) {
-        kept = "nothing is saved until the file as it was can be kept aside";
+        kept = fmt::format("nothing is saved until the {} as it was can be kept aside", what);
     }
 
     Contents contents{std::move(parsed.values)};
@@ -272,8 +277,11 @@ SaveFile::Contents SaveFile::Read() {
                                   *parsed.lastLine);
         }
         contents.values.clear();
-        contents.complaints.push_back(fmt::format(
-            "{} could not be read ({}), so the game starts afresh; {}.", _path, problem, kept));
+        contents.complaints.push_back(
+            isFolder ? fmt::format("{} is a folder, not a file, so the game starts afresh; {}.",
+                                   _path, kept)
+                     : fmt::format("{} could not be read ({}), so the game starts afresh; {}.",
+                                   _path, problem, kept));
         return contents;
     }
     if (parsed.damage.empty() && !parsed.lastLine) {

@@ -292,6 +292,22 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeReadAtAllIsKeptAsideAndNeverOverwritt
                 HasSubstr("(it ends early, after line 2, before any entry that can be read)"));
 }
 
+TEST_F(KeyValueStoreTest, ASaveThatIsAFolderIsMovedAsideWholeAndCalledAFolder) {
+    SaveFolder().Write("save.json/notes.txt", "mine");
+    Restart();
+    EXPECT_THAT(Store().Values(), IsEmpty());
+    Store().SetInt("Money", 7);
+    EndRun();
+
+    EXPECT_THAT(Saved(), HasSubstr("7"));
+    EXPECT_EQ(SaveFolder().Read("save.unreadable-1.json/notes.txt"), "mine");
+    EXPECT_THAT(Logged(LogType::Warning),
+                ElementsAre(SaveFolder().Path() +
+                            "/save.json is a folder, not a file, so the game starts afresh; the "
+                            "folder as it was is kept as " +
+                            SaveFolder().Path() + "/save.unreadable-1.json."));
+}
+
 TEST_F(KeyValueStoreTest, AnEntryThatCannotBeHeldCostsOnlyItselfAndTheFileIsKeptAsItWas) {
     // Damage of one entry, in the store's own layout and in a file written by hand on one line.
     const std::vector<std::string> damage = {
