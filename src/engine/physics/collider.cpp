@@ -62,7 +62,7 @@ void Collider::OnDisabled() {
 }
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
-    // A collider of no size touches nothing.
+    // A collider stands for the shape of a thing, which has a size.
     type.Field("size", &BoxCollider::SetSize, &BoxCollider::Size, Above(0));
 }
 
@@ -76,7 +76,7 @@ Solid BoxCollider::Scaled(const Vec3& scale) const {
 }
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
-    // A collider of no size touches nothing.
+    // A collider stands for the shape of a thing, which has a size.
     type.Field("radius", &SphereCollider::SetRadius, &SphereCollider::Radius, Above(0));
 }
 
@@ -90,7 +90,7 @@ Solid SphereCollider::Scaled(const Vec3& scale) const {
 }
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
-    // A collider of no size touches nothing.
+    // A collider stands for the shape of a thing, which has a size.
     type.Field("radius", &CapsuleCollider::SetRadius, &CapsuleCollider::Radius, Above(0))
         .Field("height", &CapsuleCollider::SetHeight, &CapsuleCollider::Height, Above(0));
 }

@@ -17,8 +17,8 @@ namespace engine {
 void Camera::Describe(TypeBuilder<Camera>& type) {
     type.Field("main", &Camera::isMain)
         .Field("projection", &Camera::projection)
-        // An angle of view is more than nothing and less than all round. The projection is divided
-        // by the orthographic size, and a perspective one needs its near plane before the eye.
+        // An angle of view lies between nothing and a half turn. The projection is divided by the
+        // orthographic size, and a perspective one needs its near plane in front of the eye.
         .Field("fieldOfView", &Camera::fieldOfView, Above(0).Below(180))
         .Field("minHorizontalFieldOfView", &Camera::minHorizontalFieldOfView, AtLeast(0).Below(180))
         .Field("orthographicSize", &Camera::orthographicSize, Above(0))

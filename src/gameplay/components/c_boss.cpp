@@ -10,8 +10,8 @@
 namespace Pennick::Glimtrail::Components {
 
 void CBoss::Describe(engine::TypeBuilder<CBoss>& type) {
-    // The saved damage is held below the health, which is above 0; a bite that cost no tooth would
-    // let an empty jaw bite for ever.
+    // The saved damage is held below the health, so the health is above 0; a bite that cost no
+    // tooth would let an empty jaw bite for ever.
     type.RequiredField("Health", &CBoss::Health, engine::Above(0))
         .RequiredField("damage", &CBoss::damage, engine::Above(0))
         .RequiredField("piecesContainer", &CBoss::piecesContainer)
