@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "backends/gl/gl_shader.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/assets/asset_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/pass_values.h"
 #include "engine/render/quality_levels.h"
 #include "engine/render/rendering.h"
 #include "engine/render/shader.h"
@@ -199,6 +201,28 @@ TEST_F(DrawingTest, AMaterialSetsTheValuesOfAShaderThatDeclaresThemInAnyValidWay
     EXPECT_TRUE(IsRed({0, 1, 0}));
     block.OwnMaterial()->SetFloat("_Bright", 0);
     EXPECT_EQ(Seen({0, 1, 0}), Color::Black());
+}
+
+TEST_F(DrawingTest, EveryValueThatTheCompilerFindsForAMaterialIsOneTheShaderReads) {
+    for (const std::string name : {"Copy", "Depth", "Interface", "Lit", "Normals", "Sky"}) {
+        SCOPED_TRACE(name);
+        const std::shared_ptr<Shader> shader = LoadAsset<Shader>("Shaders/" + name);
+        backends::GlShader compiled(*shader);
+        for (const float shadows : {0.0f, 1.0f, 2.0f}) {
+            PassValues values;
+            values.shadow.w = shadows;
+            const std::vector<std::string> keywords(shader->Keywords().begin(),
+                                                    shader->Keywords().end());
+            for (const auto& uniform : compiled.Variant(keywords, values).Uniforms()) {
+                // An array's first element is named with its index, and a material sets none.
+                if (uniform.type == GL_FLOAT && !uniform.name.ends_with(']')) {
+                    EXPECT_TRUE(shader->Floats().contains(uniform.name)) << uniform.name;
+                } else if (uniform.type == GL_FLOAT_VEC4 && !uniform.name.ends_with(']')) {
+                    EXPECT_TRUE(shader->Colors().contains(uniform.name)) << uniform.name;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(DrawingTest, ADialogCoversTheScreenAndDesaturationGreys) {
