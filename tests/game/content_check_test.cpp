@@ -308,7 +308,7 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
          "Shaders/Mesh.glsl:2: #include: Shaders/Pass.glsl:2: #include: Shaders/Mesh contains "
          "itself"},
         {"Levels/17.json", R"("position": [0, 0, -10] })", R"("position": [0, 0, -10]] })",
-         "Levels/17.json: parse error at line 9"},
+         "Levels/17.json:9: syntax error while parsing object"},
         {"Configs/CollectionPage1.json", R"("weight": 3 })", R"("weight": 2147483647 })",
          "Configs/CollectionPage1.json:4: skinItemConfigs: holds weights that add up to "
          "2147483664"},

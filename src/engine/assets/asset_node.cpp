@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <unordered_map>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -19,7 +22,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 /// Far beyond any real file. It keeps a runaway one from exhausting the stack.
-constexpr int MaxNesting = 200;
+constexpr std::size_t MaxNesting = 200;
 
 const Json& ValueAt(const void* address) {
     return *static_cast<const Json*>(address);
@@ -90,124 +93,225 @@ private:
     const char** _furthest;
 };
 
-/// The line of the character before `read`, which is the last one of the token just read, or the
-/// blank after a number.
-int LineBefore(std::string_view text, const char* read) {
-    const auto end = text.begin() + std::max<std::ptrdiff_t>(read - text.data() - 1, 0);
-    return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
+/// The largest number that a field holds, of any kind: the largest float.
+constexpr double LargestNumber = std::numeric_limits<float>::max();
+
+std::string NumberOutOfRange(std::string_view number) {
+    return fmt::format("expected a number from {:.2g} to {:.2g}, not {}", -LargestNumber,
+                       LargestNumber, number);
 }
 
-/// One object of the file as it is being read: the keys it has had, and where in it the parser is.
-struct OpenValue {
-    bool isArray = false;
-    std::size_t index = 0;
-    std::string key;
-    std::vector<std::string> keys;
-    /// What names the object so far, as LabelOf does once it is whole, and how well: its id,
-    /// else its template, else its name.
-    std::string label;
-    std::size_t labelRank = LabelKeys.size();
-};
-
-/// Notes what names the object whose member `value` has just been read.
-void NoteLabel(OpenValue& object, const Json& value) {
-    const auto rank =
-        static_cast<std::size_t>(std::ranges::find(LabelKeys, object.key) - LabelKeys.begin());
-    if (value.is_string() && rank < object.labelRank) {
-        object.label = " (" + value.get<std::string>() + ")";
-        object.labelRank = rank;
+/// What the parser says is wrong, without its own code and place, which the message gives in its
+/// own way.
+std::string ParserProblem(const std::exception& error) {
+    std::string_view reason = error.what();
+    reason.remove_prefix(std::min(reason.find(']') + 1, reason.size()));
+    if (const std::size_t place = reason.find(": "); reason.starts_with(" parse error")) {
+        reason.remove_prefix(place == std::string_view::npos ? 0 : place + 2);
     }
-}
-
-std::string PlaceOf(const std::vector<OpenValue>& open) {
-    std::string place;
-    for (std::size_t i = 1; i < open.size(); ++i) {
-        const OpenValue& parent = open[i - 1];
-        place += parent.isArray ? fmt::format("[{}]{}", parent.index - 1, open[i].label)
-                                : "." + parent.key;
+    while (reason.starts_with(' ')) {
+        reason.remove_prefix(1);
     }
-    return place.starts_with('.') ? place.substr(1) : place;
+    return std::string(reason);
 }
 
 } // namespace
 
 struct JsonDocument::Tree {
     Json root;
+    /// For an asset, the line of each value, in the order in which the file gives them.
+    std::vector<int> lines;
+};
+
+/// Builds the tree as the parser reads the text, in one pass that costs as much as the text is
+/// long: it notes the line of each value, and refuses a key given twice and nesting past the
+/// limit as soon as it comes to them.
+class JsonDocument::Builder {
+public:
+    Builder(const JsonDocument& document, std::string_view text, const char* const& read)
+        : _document(document),
+          _text(text),
+          _read(read),
+          _counted(text.data()),
+          _isAsset(document._unknownFields == UnknownFields::Refuse) {}
+
+    bool null() { return Add(Json(nullptr)); }
+    bool boolean(bool value) { return Add(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return Add(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(Json(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) {
+        return Add(Json(value));
+    }
+    bool string(Json::string_t& value) { return Add(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) { return Enter(Json::object()); }
+    bool start_array(std::size_t) { return Enter(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(Json::string_t& key) {
+        OpenValue& object = _open.back();
+        Json::object_t& members = object.value->get_ref<Json::object_t&>();
+        const auto given = FindKey(object, key);
+        if (given != members.end() && _isAsset) {
+            const std::string place = PlaceOfOpen();
+            throw AssetError(fmt::format("{}:{}: {}{}the key {} is given twice", _document._name,
+                                         LineRead(), place, place.empty() ? "" : ": ",
+                                         ToJson(key)));
+        }
+        // Stored data keeps the last of a key given twice.
+        object.pending = given != members.end() ? static_cast<std::size_t>(given - members.begin())
+                                                : members.size();
+        if (given == members.end()) {
+            if (!object.keys.empty()) {
+                object.keys.emplace(key, members.size());
+            }
+            members.emplace_back(std::move(key), nullptr);
+        }
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) {
+        const int line = LineAt(_text.data() + std::min(position, _text.size()));
+        // A number beyond any that a field holds is the one mistake that the parser calls out of
+        // range.
+        const std::string problem = dynamic_cast<const Json::out_of_range*>(&error) != nullptr
+                                        ? NumberOutOfRange(token)
+                                        : ParserProblem(error);
+        throw AssetError(fmt::format("{}:{}: {}", _document._name, line, problem));
+    }
+
+    Json TakeRoot() { return std::move(_root); }
+    std::vector<int> TakeLines() { return std::move(_lines); }
+
+private:
+    /// An object or a list that the parser is within.
+    struct OpenValue {
+        Json* value;
+        /// Of an object: where the member whose value comes next is, and, once it has many, where
+        /// each key is.
+        std::size_t pending = 0;
+        std::unordered_map<std::string, std::size_t> keys;
+    };
+
+    /// The member of the open object that has the key, or its end. An object of a few keys is
+    /// searched as it is, a larger one through an index of them, built when it grows large.
+    static Json::object_t::iterator FindKey(OpenValue& object, const std::string& key) {
+        constexpr std::size_t FewKeys = 8;
+        Json::object_t& members = object.value->get_ref<Json::object_t&>();
+        if (members.size() < FewKeys) {
+            return std::ranges::find(members, key, [](const auto& member) -> const std::string& {
+                return member.first;
+            });
+        }
+        if (object.keys.empty()) {
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                object.keys.emplace((members.begin() + static_cast<std::ptrdiff_t>(i))->first, i);
+            }
+        }
+        const auto found = object.keys.find(key);
+        return found == object.keys.end()
+                   ? members.end()
+                   : members.begin() + static_cast<std::ptrdiff_t>(found->second);
+    }
+
+    /// Where the value that has just been read goes.
+    Json& Slot(Json value) {
+        if (_open.empty()) {
+            return _root = std::move(value);
+        }
+        OpenValue& parent = _open.back();
+        if (parent.value->is_array()) {
+            return parent.value->get_ref<Json::array_t&>().emplace_back(std::move(value));
+        }
+        Json& slot = (parent.value->get_ref<Json::object_t&>().begin() +
+                      static_cast<std::ptrdiff_t>(parent.pending))
+                         ->second;
+        return slot = std::move(value);
+    }
+
+    bool Add(Json value) {
+        NoteLine();
+        Slot(std::move(value));
+        return true;
+    }
+
+    bool Enter(Json value) {
+        if (_open.size() >= MaxNesting) {
+            throw AssetError(fmt::format("{}:{}: lists and objects nest deeper than {}",
+                                         _document._name, LineRead(), MaxNesting));
+        }
+        NoteLine();
+        _open.push_back({&Slot(std::move(value))});
+        return true;
+    }
+
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    void NoteLine() {
+        if (_isAsset) {
+            _lines.push_back(LineRead());
+        }
+    }
+
+    /// The line of the last character read, which is the last one of the token just read, or the
+    /// blank after a number.
+    int LineRead() { return LineAt(std::max(_read - 1, _text.data())); }
+
+    /// The line of `at`, counted on from the last line asked for: the parser only reads on.
+    int LineAt(const char* at) {
+        if (at < _counted) {
+            _counted = _text.data();
+            _line = 1;
+        }
+        _line += static_cast<int>(std::count(_counted, at, '\n'));
+        _counted = at;
+        return _line;
+    }
+
+    /// The way to the innermost open value, such as `children[1] (c)`.
+    std::string PlaceOfOpen() const {
+        std::string place;
+        for (std::size_t i = 1; i < _open.size(); ++i) {
+            const Json& parent = *_open[i - 1].value;
+            place += parent.is_array()
+                         ? fmt::format("[{}]{}", parent.size() - 1, LabelOf(*_open[i].value))
+                         : "." + (parent.get_ref<const Json::object_t&>().begin() +
+                                  static_cast<std::ptrdiff_t>(_open[i - 1].pending))
+                                     ->first;
+        }
+        return place.starts_with('.') ? place.substr(1) : place;
+    }
+
+    const JsonDocument& _document;
+    std::string_view _text;
+    const char* const& _read;
+    const char* _counted;
+    int _line = 1;
+    bool _isAsset;
+    Json _root;
+    std::vector<OpenValue> _open;
+    std::vector<int> _lines;
 };
 
 JsonDocument::JsonDocument(std::string name, std::string_view text, UnknownFields unknownFields)
     : _name(std::move(name)), _unknownFields(unknownFields), _tree(std::make_unique<Tree>()) {
-    const bool isAsset = unknownFields == UnknownFields::Refuse;
-    // An asset that gives a key twice would silently lose one of the two values. An object that
-    // has heard more keys than it holds has had one twice; which one is found out only then.
-    std::vector<std::size_t> keysHeard;
-    bool givesAKeyTwice = false;
-    const auto note = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        if (depth > MaxNesting) {
-            throw AssetError(_name + ": nested too deeply");
-        }
-        using Event = Json::parse_event_t;
-        if (!isAsset) {
-            return true;
-        }
-        if (event == Event::object_start) {
-            keysHeard.push_back(0);
-        } else if (event == Event::key) {
-            ++keysHeard.back();
-        } else if (event == Event::object_end) {
-            givesAKeyTwice |= parsed.size() != keysHeard.back();
-            keysHeard.pop_back();
-        }
-        return true;
-    };
-    try {
-        _tree->root = Json::parse(text, note);
-    } catch (const Json::exception& error) {
-        // The parser's text starts with its own error code in brackets.
-        const std::string_view reason = error.what();
-        throw AssetError(fmt::format("{}:{}", _name, reason.substr(reason.find(']') + 1)));
-    }
-    if (givesAKeyTwice) {
-        RefuseKeysGivenTwice(text);
-    }
-    if (isAsset) {
-        _text = text;
-    }
-}
-
-void JsonDocument::RefuseKeysGivenTwice(std::string_view text) const {
-    const char* read = text.data();
-    std::vector<OpenValue> open;
-    const auto note = [&](int, Json::parse_event_t event, Json& parsed) {
-        using Event = Json::parse_event_t;
-        const bool starts =
-            event == Event::object_start || event == Event::array_start || event == Event::value;
-        if (starts && !open.empty() && open.back().isArray) {
-            ++open.back().index;
-        }
-        if (event == Event::value && !open.empty() && !open.back().isArray) {
-            NoteLabel(open.back(), parsed);
-        }
-        if (event == Event::object_start || event == Event::array_start) {
-            open.push_back({.isArray = event == Event::array_start});
-        } else if (event == Event::object_end || event == Event::array_end) {
-            open.pop_back();
-        } else if (event == Event::key) {
-            std::string key = parsed.get<std::string>();
-            if (std::ranges::find(open.back().keys, key) != open.back().keys.end()) {
-                const std::string place = PlaceOf(open);
-                throw AssetError(fmt::format("{}:{}: {}{}the key \"{}\" is given twice", _name,
-                                             LineBefore(text, read), place,
-                                             place.empty() ? "" : ": ", key));
-            }
-            open.back().key = key;
-            open.back().keys.push_back(std::move(key));
-        }
-        return true;
-    };
     const char* const start = text.data();
-    static_cast<void>(
-        Json::parse(TrackedChar(start, &read), TrackedChar(start + text.size(), &read), note));
+    const char* read = start;
+    Builder builder(*this, text, read);
+    try {
+        Json::sax_parse(TrackedChar(start, &read), TrackedChar(start + text.size(), &read),
+                        &builder);
+    } catch (const Json::exception& error) {
+        throw AssetError(fmt::format("{}: {}", _name, ParserProblem(error)));
+    }
+    _tree->root = builder.TakeRoot();
+    _tree->lines = builder.TakeLines();
 }
 
 JsonDocument::~JsonDocument() = default;
@@ -217,28 +321,7 @@ AssetNode JsonDocument::Root() const {
 }
 
 std::optional<int> JsonDocument::LineOf(std::size_t index) const {
-    if (_text.empty()) {
-        return std::nullopt;
-    }
-    // A good file keeps no positions, so the one wanted is found by reading the text again and
-    // counting its values in the order in which the tree holds them.
-    const char* read = _text.data();
-    std::size_t count = 0;
-    std::optional<int> line;
-    const auto count_values = [&](int, Json::parse_event_t event, Json&) {
-        using Event = Json::parse_event_t;
-        if (!line &&
-            (event == Event::object_start || event == Event::array_start ||
-             event == Event::value) &&
-            count++ == index) {
-            line = LineBefore(_text, read);
-        }
-        return true;
-    };
-    const char* const start = _text.data();
-    static_cast<void>(Json::parse(TrackedChar(start, &read),
-                                  TrackedChar(start + _text.size(), &read), count_values, false));
-    return line;
+    return index < _tree->lines.size() ? std::optional(_tree->lines[index]) : std::nullopt;
 }
 
 bool AssetNode::IsNull() const {
@@ -268,19 +351,31 @@ bool AssetNode::Bool() const {
 
 std::int64_t AssetNode::Integer(std::int64_t min, std::int64_t max) const {
     const Json& json = ValueAt(_value);
-    Expect(json.is_number_integer(), "a whole number");
-    const auto value = json.get<std::int64_t>();
-    const bool wrapped = json.is_number_unsigned() && value < 0;
-    if (wrapped || value < min || value > max) {
-        Fail(fmt::format("expected a number from {} to {}", min, max));
+    Expect(json.is_number(), "a whole number");
+    // A whole number too large for the parser's integers is read as a fraction; it is still too
+    // large rather than of the wrong kind.
+    bool outside = false;
+    if (json.is_number_unsigned()) {
+        outside = max < 0 || json.get<std::uint64_t>() > static_cast<std::uint64_t>(max);
+    } else if (json.is_number_integer()) {
+        outside = json.get<std::int64_t>() < min || json.get<std::int64_t>() > max;
+    } else {
+        outside = json.get<double>() < static_cast<double>(min) ||
+                  json.get<double>() > static_cast<double>(max);
     }
-    return value;
+    if (outside) {
+        Fail(fmt::format("expected a number from {} to {}, not {}", min, max, json.dump()));
+    }
+    Expect(json.is_number_integer(), "a whole number");
+    return json.get<std::int64_t>();
 }
 
 double AssetNode::Number() const {
     Expect(IsNumber(), "a number");
     const auto value = ValueAt(_value).get<double>();
-    Expect(std::abs(value) <= std::numeric_limits<float>::max(), "a smaller number");
+    if (std::abs(value) > LargestNumber) {
+        Fail(NumberOutOfRange(ValueAt(_value).dump()));
+    }
     return value;
 }
 
@@ -350,7 +445,7 @@ void AssetNode::ReadFields(const TypeInfo& type, void* object, std::string_view 
             node.Blaming([&] { field->read(object, node); });
         } else if ((ignored.empty() || key != ignored) &&
                    _document->_unknownFields == JsonDocument::UnknownFields::Refuse) {
-            Fail(fmt::format("no field \"{}\"", key));
+            FailAtMember(key, fmt::format("no field {}", ToJson(key)));
         }
     }
 }
@@ -358,7 +453,7 @@ void AssetNode::ReadFields(const TypeInfo& type, void* object, std::string_view 
 void AssetNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
     ForEachMember([&](const std::string& key, const AssetNode&) {
         if (std::ranges::find(keys, key) == keys.end()) {
-            Fail(fmt::format("no field \"{}\"", key));
+            FailAtMember(key, fmt::format("no field {}", ToJson(key)));
         }
     });
 }
@@ -416,10 +511,18 @@ Object& AssetNode::ReadReference(const TypeInfo& type) const {
 }
 
 std::string AssetNode::Where() const {
+    return WhereWithLineOf(_value);
+}
+
+std::string AssetNode::WhereWithLineOf(const void* value) const {
     std::size_t before = 0;
     std::string place = PlaceOf(ValueAt(_value), _document->_tree->root, before).value_or("");
     if (place.starts_with('.')) {
         place.erase(0, 1);
+    }
+    if (value != _value) {
+        before = 0;
+        static_cast<void>(PlaceOf(ValueAt(value), _document->_tree->root, before));
     }
     const std::optional<int> line = _document->LineOf(before);
     return fmt::format("{}{}{}{}", _document->_name, line ? fmt::format(":{}", *line) : "",
@@ -464,6 +567,10 @@ void AssetNode::CheckRange(const ValueRange& range) const {
 
 void AssetNode::Fail(std::string_view problem) const {
     throw AssetError(fmt::format("{}: {}", Where(), problem));
+}
+
+void AssetNode::FailAtMember(const std::string& key, std::string_view problem) const {
+    throw AssetError(fmt::format("{}: {}", WhereWithLineOf(&*ValueAt(_value).find(key)), problem));
 }
 
 void AssetNode::Expect(bool holds, std::string_view kind) const {

@@ -114,6 +114,10 @@ private:
         : _document(document), _value(value), _scope(scope) {}
 
     AssetNode Sibling(const void* value) const { return {_document, value, _scope}; }
+    /// Where() of this value, at the line of `value`, which lies within it.
+    std::string WhereWithLineOf(const void* value) const;
+    /// Refuses the member of this object that has the key, at its line.
+    [[noreturn]] void FailAtMember(const std::string& key, std::string_view problem) const;
     void Expect(bool holds, std::string_view kind) const;
 
     const JsonDocument* _document;
@@ -128,7 +132,8 @@ public:
     /// one object. Skip is for stored data, which is read leniently.
     enum class UnknownFields { Refuse, Skip };
 
-    /// Throws AssetError when the text is not JSON, or is an asset that gives a key twice.
+    /// Throws AssetError when the text is not JSON, nests lists and objects too deeply, or is an
+    /// asset that gives a key twice.
     JsonDocument(std::string name, std::string_view text,
                  UnknownFields unknownFields = UnknownFields::Refuse);
     JsonDocument(const JsonDocument&) = delete;
@@ -140,15 +145,12 @@ public:
 private:
     friend class AssetNode;
     struct Tree;
+    class Builder;
 
     /// The line of the value that comes so many values into the file; nothing if not an asset.
     std::optional<int> LineOf(std::size_t index) const;
-    /// Reads the text again, and throws AssetError naming the first key that it gives twice.
-    void RefuseKeysGivenTwice(std::string_view text) const;
 
     std::string _name;
-    /// Kept for the lines of errors; empty for stored data.
-    std::string _text;
     UnknownFields _unknownFields;
     std::unique_ptr<Tree> _tree;
 };

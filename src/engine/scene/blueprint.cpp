@@ -67,10 +67,16 @@ void Blueprint::AddObject(const AssetNode& node, int parent, int depth) {
     } else {
         _objects.push_back({.name = "Object", .parent = parent, .depth = depth});
     }
+    // Counted as each object comes, so that a runaway file is refused at the first object too
+    // many, not once it has all been read.
+    if (_objects.size() > MaxObjects) {
+        node.Fail(fmt::format("a template holds at most {} objects, those that it places included",
+                              MaxObjects));
+    }
     const auto isTooDeep = [](const ObjectPlan& object) { return object.depth > MaxDepth; };
-    if (_objects.size() > MaxObjects ||
-        std::any_of(_objects.begin() + index, _objects.end(), isTooDeep)) {
-        node.Fail("too many objects, or too deep a tree");
+    if (std::any_of(_objects.begin() + index, _objects.end(), isTooDeep)) {
+        node.Fail(
+            fmt::format("objects nest at most {} deep, those that it places included", MaxDepth));
     }
     if (node.Has("id")) {
         const std::string& id = node.Member("id").Text();

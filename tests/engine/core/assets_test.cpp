@@ -172,7 +172,7 @@ TEST_F(AssetsTest, ABrokenTemplateNamesFileAndPlaceAndLeavesNothingBehind) {
 }
 
 TEST_F(AssetsTest, AnErrorGivesTheLineAndNamesTheObjectsOnTheWay) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"{\n  \"children\": [\n    {},\n    {\"template\": \"Stove\",\n"
          "     \"Oven\": {\"degrees\": 1.5}}]}",
          "Broken.json:5: children[1] (Stove).Oven.degrees: expected a whole number"},
@@ -185,14 +185,44 @@ TEST_F(AssetsTest, AnErrorGivesTheLineAndNamesTheObjectsOnTheWay) {
         {"{\"name\": \"a\", \"name\": \"b\"}", R"(Broken.json:1: the key "name" is given twice)"},
         {"{\"Oven\": {\"door\": \".\",\n  \"degrees\": 5}, \"Oven\": {}}",
          R"(Broken.json:2: the key "Oven" is given twice)"},
-        {"{\n\n  \"name\": }", "Broken.json: parse error at line 3"},
+        {"{\n\n  \"name\": }", "Broken.json:3: syntax error while parsing value"},
+        // Each mistake at the line of its own value, not of the object that holds it.
+        {"{\"Oven\": {\"door\": \".\",\n  \"dor\": 1}}", "Broken.json:2: Oven: no field \"dor\""},
+        {"{\"Oven\": {\"door\": \".\",\n  \"minutes\": 1e400}}",
+         "Broken.json:2: expected a number from -3.4e+38 to 3.4e+38, not 1e400"},
+        {"{\"name\": \"a\",\n \"position\": [0, -1e39, 0]}",
+         "Broken.json:2: position[1]: expected a number from -3.4e+38 to 3.4e+38, not -1e+39"},
+        {"{\"Oven\": {\"door\": \".\",\n  \"degrees\": 99999999999999999999}}",
+         "Broken.json:2: Oven.degrees: expected a number from -2147483648 to 2147483647, not "
+         "1e+20"},
+        {"{\"Oven\": {\"door\": \".\",\n  \"degrees\": 3000000000}}",
+         "Broken.json:2: Oven.degrees: expected a number from -2147483648 to 2147483647, not "
+         "3000000000"},
+        {"{\"layer\":\n 1e10}",
+         "Broken.json:2: layer: expected a number from 0 to 31, not 10000000000.0"},
+        {"{\"name\": \"a\",\n \"position\": " + std::string(300, '[') + "]}",
+         "Broken.json:2: lists and objects nest deeper than 200"},
     };
     for (const auto& [json, error] : cases) {
+        SCOPED_TRACE(error);
         AddAsset("Broken", json);
         EXPECT_THAT([] { LoadAsset<Template>("Broken"); },
                     ThrowsMessage<AssetError>(HasSubstr(error)));
         AssetLibrary::Current().ReleaseUnused();
     }
+}
+
+TEST_F(AssetsTest, ATemplateOfTooManyObjectsIsRefusedAtTheFirstObjectTooMany) {
+    // One object a line, and a broken one far beyond the limit that is never come to.
+    std::string json = "{\"children\": [\n{}";
+    for (int i = 1; i < 60'000; ++i) {
+        json += i % 2 == 0 ? ",\n{\"template\": \"Stove\"}" : ",\n{\"name\": \"x\"}";
+    }
+    AddAsset("Broken", json + ",\n{\"Nonsense\": 1}]}");
+    EXPECT_THAT([] { LoadAsset<Template>("Broken"); },
+                ThrowsMessage<AssetError>(HasSubstr(
+                    "Broken.json:33335: children[33333] (x): a template holds at most 50000 "
+                    "objects, those that it places included")));
 }
 
 TEST_F(AssetsTest, AValueOutsideItsRangeOrRefusedByAValidationIsNamedAtItsLine) {
