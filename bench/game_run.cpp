@@ -21,22 +21,6 @@ constexpr int PatienceFrames = 120 * GameRun::FramesPerSecond;
 /// Long enough for the loader to go and the lobby to open.
 constexpr float SettlingSeconds = 3;
 
-class AssetsWithLevel : public engine::FolderAssetSource {
-public:
-    explicit AssetsWithLevel(const RunSettings& settings)
-        : FolderAssetSource(backends::FindAssetFolder()),
-          _fileName(fmt::format("Levels/{}.json", settings.level)),
-          _json(settings.levelJson) {}
-
-    std::optional<std::string> Read(const std::string& fileName) const override {
-        return fileName == _fileName && !_json.empty() ? _json : FolderAssetSource::Read(fileName);
-    }
-
-private:
-    std::string _fileName;
-    std::string _json;
-};
-
 double ThreadSeconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
@@ -44,6 +28,15 @@ double ThreadSeconds() {
 }
 
 } // namespace
+
+AssetsWithLevel::AssetsWithLevel(const RunSettings& settings)
+    : FolderAssetSource(backends::FindAssetFolder()),
+      _fileName(fmt::format("Levels/{}.json", settings.level)),
+      _json(settings.levelJson) {}
+
+std::optional<std::string> AssetsWithLevel::Read(const std::string& fileName) const {
+    return fileName == _fileName && !_json.empty() ? _json : FolderAssetSource::Read(fileName);
+}
 
 GameRun::GameRun(const RunSettings& settings)
     : _runtime({.assets = std::make_shared<AssetsWithLevel>(settings)}) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/asset_source.h"
 #include "engine/core/runtime.h"
 
 namespace bench {
@@ -15,6 +16,18 @@ struct RunSettings {
     std::string levelJson;
     /// Gives the new run its screen and back ends; may be empty.
     std::function<void(engine::Runtime&)> prepare;
+};
+
+/// The shipped assets, with the level of the settings in place of its file.
+class AssetsWithLevel : public engine::FolderAssetSource {
+public:
+    explicit AssetsWithLevel(const RunSettings& settings);
+
+    std::optional<std::string> Read(const std::string& fileName) const override;
+
+private:
+    std::string _fileName;
+    std::string _json;
 };
 
 /// The shipped game on a simulated clock, from its lobby on. An error in its log is thrown at the
