@@ -61,6 +61,9 @@ constexpr float LevelSeconds = 2;
 constexpr std::string_view LevelFolder = "Levels/";
 constexpr std::string_view JsonExtension = ".json";
 
+/// Called between two steps of the check; it throws to end the check.
+using Checkpoint = std::function<void()>;
+
 /// Messages that follow from another one, and would only repeat it.
 bool IsEcho(const std::string& text) {
     return text.starts_with("StackTrace: ");
@@ -286,7 +289,8 @@ void CheckLevelFile(const engine::AssetSource& assets, const std::string& file,
 }
 
 void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
-                   const std::function<void(engine::Runtime&)>& plugInDrawing, Mistakes& found) {
+                   const std::function<void(engine::Runtime&)>& plugInDrawing,
+                   const Checkpoint& checkpoint, Mistakes& found) {
     engine::Runtime runtime({assets});
     if (plugInDrawing) {
         plugInDrawing(runtime);
@@ -309,6 +313,7 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
     std::vector<std::string> levels;
     const std::vector<std::string> files = assets->List();
     for (const std::string& file : files) {
+        checkpoint();
         try {
             const std::shared_ptr<engine::Asset> asset =
                 engine::AssetLibrary::Current().LoadFile(file);
@@ -356,6 +361,7 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
         }
     }
     for (const std::string& level : levels) {
+        checkpoint();
         CheckLevelFile(*assets, level, brokenFiles, found);
     }
     for (const auto& config : configs) {
@@ -409,11 +415,12 @@ bool IsReady() {
 
 /// Runs frames until the start-up is over, or until no manager has registered for longer than any
 /// of them waits. False when the game has given up.
-bool RunStartUp(engine::Runtime& runtime) {
+bool RunStartUp(engine::Runtime& runtime, const Checkpoint& checkpoint) {
     double lastProgress = engine::Time::Now(engine::Clock::Real);
     int registered = 0;
     while (!IsReady() && !runtime.IsQuitting() &&
            engine::Time::Now(engine::Clock::Real) < lastProgress + Patience) {
+        checkpoint();
         runtime.Frame(FrameSeconds);
         if (const int count = RegisteredCount(); count != registered) {
             registered = count;
@@ -464,7 +471,7 @@ void ReportManagers(const std::shared_ptr<const engine::AssetSource>& assets,
 
 /// Has the world manager load each level as a round would, and notes what goes wrong.
 void LoadEveryLevel(engine::Runtime& runtime, const engine::AssetSource& assets, ErrorLog& log,
-                    Mistakes& found) {
+                    const Checkpoint& checkpoint, Mistakes& found) {
     const auto config = Tarnwick::Common::ManagersCore::Managers::Resolve<MConfig>();
     const auto data = Tarnwick::Common::ManagersCore::Managers::Resolve<MData>();
     const auto world = Tarnwick::Common::ManagersCore::Managers::Resolve<MWorld>();
@@ -481,6 +488,7 @@ void LoadEveryLevel(engine::Runtime& runtime, const engine::AssetSource& assets,
         const engine::Task<> load = world->LoadLevel();
         const double until = engine::Time::Now(engine::Clock::Real) + LevelSeconds;
         while (!runtime.IsQuitting() && engine::Time::Now(engine::Clock::Real) < until) {
+            checkpoint();
             runtime.Frame(FrameSeconds);
         }
         try {
@@ -506,7 +514,8 @@ void LoadEveryLevel(engine::Runtime& runtime, const engine::AssetSource& assets,
     }
 }
 
-void StartTheGame(const std::shared_ptr<const engine::AssetSource>& assets, Mistakes& found) {
+void StartTheGame(const std::shared_ptr<const engine::AssetSource>& assets,
+                  const Checkpoint& checkpoint, Mistakes& found) {
     const std::string sceneFile =
         fmt::format("Scenes/{}{}", Pennick::Brindle::AppCore::AppConsts::GameProd, JsonExtension);
     engine::Runtime runtime({assets});
@@ -525,7 +534,7 @@ void StartTheGame(const std::shared_ptr<const engine::AssetSource>& assets, Mist
         }
         return;
     }
-    const bool started = RunStartUp(runtime);
+    const bool started = RunStartUp(runtime, checkpoint);
     std::vector<engine::LogMessage> messages = log.Take();
     if (!started) {
         const std::string failure = runtime.Failure().value_or("the game has quit");
@@ -539,17 +548,23 @@ void StartTheGame(const std::shared_ptr<const engine::AssetSource>& assets, Mist
         found.push_back(fmt::format("{}: while starting: {}", sceneFile, Described(message)));
     }
     if (IsReady()) {
-        LoadEveryLevel(runtime, *assets, log, found);
+        LoadEveryLevel(runtime, *assets, log, checkpoint, found);
     }
 }
 
 } // namespace
 
 Mistakes CheckContent(const std::shared_ptr<const engine::AssetSource>& assets,
-                      const std::function<void(engine::Runtime&)>& plugInDrawing) {
+                      const std::function<void(engine::Runtime&)>& plugInDrawing,
+                      const std::function<void()>& checkpoint) {
+    const Checkpoint check = [&checkpoint] {
+        if (checkpoint) {
+            checkpoint();
+        }
+    };
     Mistakes found;
-    LoadEveryFile(assets, plugInDrawing, found);
-    StartTheGame(assets, found);
+    LoadEveryFile(assets, plugInDrawing, check, found);
+    StartTheGame(assets, check, found);
     // A broken template is met again in every file that places it.
     Mistakes once;
     for (std::string& mistake : found) {

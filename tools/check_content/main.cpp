@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "backends/posix/stop_signals.h"
 #include "backends/posix/system.h"
 #include "check_content/content_check.h"
 #include "engine/assets/asset_source.h"
@@ -21,7 +22,8 @@ Loads every file of the assets folder (default: the game's own) and compiles eve
 shader where OpenGL ES 3 can be had, holds every level to the rules of
 docs/content.md, and starts the game far enough to see every manager register and every level
 load. Prints each mistake on a line of its own, with its file and place, and exits with 1 if there
-is any; exits with 2 when the folder is not an assets folder.
+is any; exits with 2 when the folder is not an assets folder. SIGINT or SIGTERM stops it at once,
+and it ends as stopped by the signal.
 )";
 
 /// Where an assets folder keeps the scenes that the game starts with.
@@ -33,6 +35,7 @@ constexpr std::string_view ScenesFolder = "Scenes";
 } // namespace
 
 int main(int argc, char** argv) {
+    const backends::StopSignals stopSignals;
     const std::string_view argument = argc > 1 ? argv[1] : "";
     if (argc > 2 || argument == "--help" || argument.starts_with('-')) {
         std::fputs(Usage.data(), argument == "--help" ? stdout : stderr);
@@ -65,11 +68,19 @@ int main(int argc, char** argv) {
         }
 #endif
         const content::Mistakes mistakes = content::CheckContent(
-            std::make_shared<engine::FolderAssetSource>(folder), plugInDrawing);
+            std::make_shared<engine::FolderAssetSource>(folder), plugInDrawing, [] {
+                if (const int signal = backends::StopSignals::Received()) {
+                    throw backends::StoppedError(signal);
+                }
+            });
         for (const std::string& mistake : mistakes) {
             std::printf("%s\n", mistake.c_str());
         }
         return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const backends::StoppedError& error) {
+        std::fprintf(stderr, "check-content: %s before the check was done\n", error.what());
+        backends::StopSignals::EndAsReceived();
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "check-content: %s\n", error.what());
         return 2;

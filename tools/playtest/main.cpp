@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "backends/posix/stop_signals.h"
 #include "backends/posix/system.h"
 #include "desktop/arguments.h"
 #include "engine/core/runtime.h"
@@ -160,6 +161,7 @@ bool Play(Options options) {
     Settings& settings = options.settings;
     settings.assets = std::make_shared<engine::FolderAssetSource>(
         options.assetFolder.empty() ? backends::FindAssetFolder() : options.assetFolder);
+    settings.stopRequested = [] { return backends::StopSignals::Received() != 0; };
     settings.prepare = [&options](engine::Runtime& runtime) {
         engine::Screen::SetMetrics(options.screen);
         if (options.traceSaves) {
@@ -174,6 +176,9 @@ bool Play(Options options) {
     const bool draws = !settings.shotFolder.empty();
     const auto [errors, failure, mostDrawn] =
         draws ? RunWithPictures(options) : Run(settings, Print);
+    if (const int signal = backends::StopSignals::Received()) {
+        throw backends::StoppedError(signal);
+    }
     // A game that could not go on has no count of errors to give: it has failed.
     if (!failure.empty()) {
         throw std::runtime_error(failure);
@@ -188,6 +193,8 @@ bool Play(Options options) {
 } // namespace playtest
 
 int main(int argc, char** argv) {
+    // Whatever the run has saved is kept whole, and its temporary save folder goes.
+    const backends::StopSignals stopSignals;
     try {
         const std::vector<std::string_view> words(argv + 1, argv + argc);
         const playtest::Options options = playtest::ParseOptions(desktop::Arguments(words));
@@ -196,6 +203,10 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         return playtest::Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const backends::StoppedError& error) {
+        std::fprintf(stderr, "playtest: %s\n", error.what());
+        backends::StopSignals::EndAsReceived();
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "playtest: %s\n", error.what());
         return EXIT_FAILURE;

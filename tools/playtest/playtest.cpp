@@ -47,6 +47,10 @@ void PlayRounds(engine::Runtime& runtime, const Settings& settings, Outcome& out
     Player player(settings.policy, settings.seed, photographer);
 
     for (std::int64_t frame = 0; roundsPlayed < settings.rounds; ++frame) {
+        if (settings.stopRequested && settings.stopRequested()) {
+            outcome.failure = "the run was stopped";
+            return;
+        }
         if (runtime.IsQuitting()) {
             outcome.failure = runtime.Failure().value_or("the game has quit");
             return;

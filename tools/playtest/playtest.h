@@ -39,6 +39,8 @@ struct Settings {
     std::function<void(engine::Runtime&)> prepare;
     /// How long the frame of that number takes.
     std::function<float(std::int64_t frame)> frameSeconds = [](std::int64_t) { return 1.0f / 60; };
+    /// Asked before each frame: true ends the run there, as if the game had quit. May be empty.
+    std::function<bool()> stopRequested;
 };
 
 struct RoundReport {

@@ -8,6 +8,7 @@
 
 #include "app/color_schemes/bs_color_scheme.h"
 #include "app/configs/color_scheme_config.h"
+#include "backends/posix/stop_signals.h"
 #include "backends/posix/system.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/assets/asset_library.h"
@@ -182,6 +183,9 @@ void Preview(const std::string& path, const std::string& picture, Options option
 
     Rendering::SetEnabled(false);
     while (!Time::HasReached(Clock::Real, seconds)) {
+        if (const int signal = backends::StopSignals::Received()) {
+            throw backends::StoppedError(signal);
+        }
         runtime.Frame(FrameSeconds);
     }
     bool saved = false;
@@ -201,9 +205,14 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}", Usage);
         return 2;
     }
+    const backends::StopSignals stopSignals;
     try {
         Preview(argv[1], argv[2], Options({argv + 3, argv + argc}));
         return 0;
+    } catch (const backends::StoppedError& error) {
+        std::fprintf(stderr, "preview: %s, and no picture was taken\n", error.what());
+        backends::StopSignals::EndAsReceived();
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "preview: %s\n", error.what());
         return 1;

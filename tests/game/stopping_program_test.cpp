@@ -1,0 +1,87 @@
+#include <filesystem>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "support/program_run.h"
+#include "support/shipped_assets.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+/// What the program wrote, and its status as the shell saw it, when it was sent `signal` once
+/// `ready`, a condition of the shell, held. It runs in `folder`, in the background of a shell
+/// without job control, which has it ignore SIGINT to begin with, as a script would.
+ProgramOutcome StopProgram(const TemporaryFolder& folder, const std::string& command,
+                           std::string_view ready, std::string_view signal) {
+    // The system's drivers leak, and are unloaded before a suppression could name them.
+    return RunCommand(
+        fmt::format("cd '{}' || exit 1; env ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen "
+                    "{} >said 2>&1 & "
+                    "until {} || ! kill -0 $! 2>/dev/null; do sleep 0.05; done; kill -{} $!; wait "
+                    "$! 2>/dev/null; "
+                    "status=$?; cat '{}/said'; exit $status",
+                    folder.Path(), command, ready, signal, folder.Path()));
+}
+
+/// A copy of the game's assets with so many levels that checking it takes some seconds.
+std::string ManyLevels(const TemporaryFolder& folder) {
+    constexpr int Levels = 1000;
+    const std::string assets = folder.Path() + "/assets";
+    std::filesystem::copy(ShippedAssetFolder(), assets, std::filesystem::copy_options::recursive);
+    std::string config = folder.Read("assets/Configs/LevelsConfig.json").value();
+    const std::size_t count = config.find("\"levels\": ") + 10;
+    config.replace(count, config.find(',', count) - count, std::to_string(Levels));
+    folder.Write("assets/Configs/LevelsConfig.json", config);
+    for (int number = 21; number <= Levels; ++number) {
+        std::filesystem::copy_file(fmt::format("{}/Levels/{}.json", assets, number % 20 + 1),
+                                   fmt::format("{}/Levels/{}.json", assets, number));
+    }
+    return assets;
+}
+
+TEST(StoppingProgramTest, ASignalStopsEachToolAtOnceWithTheSignalsStatus) {
+#if !defined(CHECK_CONTENT_PROGRAM) || !defined(PLAYTEST_PROGRAM)
+    GTEST_SKIP() << "this build cannot start the tools";
+#else
+    const TemporaryFolder checked;
+    const std::string manyLevels = ManyLevels(checked);
+    struct Case {
+        std::string name;
+        std::string command;
+        /// When the tool is at work.
+        std::string ready;
+        std::string said;
+    };
+    std::vector<Case> cases = {
+        {"check-content", fmt::format("'{}' '{}'", CHECK_CONTENT_PROGRAM, manyLevels), "sleep 1",
+         "check-content: stopped by {} before the check was done\n"},
+        // Between two rounds of many, once it has played one.
+        {"playtest", fmt::format("'{}' --rounds 1000 --save-dir .", PLAYTEST_PROGRAM),
+         "grep -q '\"round\"' said", "playtest: stopped by {}\n"},
+#ifdef PREVIEW_PROGRAM
+        {"preview",
+         fmt::format("'{}' Levels/1 picture.png --size 32,32 --seconds 100000 --assets '{}'",
+                     PREVIEW_PROGRAM, ShippedAssetFolder()),
+         "sleep 1", "preview: stopped by {}, and no picture was taken\n"},
+#endif
+    };
+    for (const Case& tool : cases) {
+        for (const auto& [signal, status] : {std::pair{"INT", 130}, {"TERM", 143}}) {
+            SCOPED_TRACE(tool.name + " SIG" + signal);
+            const TemporaryFolder folder;
+            const ProgramOutcome outcome = StopProgram(folder, tool.command, tool.ready, signal);
+
+            EXPECT_THAT(outcome.output, testing::EndsWith(fmt::format(
+                                            fmt::runtime(tool.said), std::string("SIG") + signal)));
+            EXPECT_EQ(outcome.status, status);
+            // What it had saved is whole.
+            if (tool.name == "playtest") {
+                EXPECT_THAT(folder.Read("save.json").value_or(""), testing::EndsWith("}\n"));
+            }
+        }
+    }
+#endif
+}
+
+} // namespace
