@@ -25,7 +25,6 @@ namespace backends {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 /// The system's own calls, each written down as the disk makes it, with the paths that it concerns
 /// as they are below `root`. Any call may be made to fail for one path, and writes may be made to
@@ -337,13 +336,17 @@ TEST_F(PosixDiskTest, FoldersThatItMakesAreTheUsersAloneAndThoseThereStayAsTheyA
     std::filesystem::permissions(Path("shared"), static_cast<std::filesystem::perms>(0755));
 
     disk.MakeFolder(Path("shared/data/glimtrail"));
+    // Each new name lasts once the folder that holds it is synced.
+    EXPECT_THAT(system.Steps(),
+                ElementsAre("mkdir shared/data", "mkdir shared/data/glimtrail", "open shared/data",
+                            "fsync shared/data", "close shared/data", "open shared", "fsync shared",
+                            "close shared"));
     Save(NewValues);
 
     EXPECT_EQ(Rights("shared"), 0755u);
     for (const std::string& made : {"shared/data", "shared/data/glimtrail", "save"}) {
         EXPECT_EQ(Rights(made), 0700u) << made;
     }
-    EXPECT_THAT(system.Steps(), testing::Contains("mkdir shared/data/glimtrail"));
     EXPECT_EQ(folder.Read("save/save.json"), NewFile);
 }
 
