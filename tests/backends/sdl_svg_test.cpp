@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/svg_text.h"
+
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -21,6 +23,17 @@ TEST(SdlSvgTest, DrawsFromTheTopWithStraightAlphaAtTheWidthAskedFor) {
     EXPECT_THAT(std::vector(pixels.begin(), pixels.begin() + 4), ElementsAre(255, 0, 0, 255));
     EXPECT_THAT(std::vector(pixels.end() - 4, pixels.end()),
                 ElementsAre(0, 0, 255, testing::AnyOf(127, 128)));
+}
+
+// The drawing knows few colour names; a sprite hands it every colour as #rrggbb.
+TEST(SdlSvgTest, DrawsNamedColoursAsASpriteGivesThem) {
+    const engine::Bitmap bitmap = backends::SdlSvg().Rasterise(
+        engine::WithHexColours(R"svg(<svg width="3" height="1"><rect width="1" height="1"
+            fill="tomato"/><rect x="1" width="1" height="1" style="fill:NAVY"/>
+            <rect x="2" width="1" height="1" fill="rgb( 0 , 128 , 0 )"/></svg>)svg"),
+        3);
+    ASSERT_EQ(bitmap.width, 3);
+    EXPECT_THAT(bitmap.pixels, ElementsAre(255, 99, 71, 255, 0, 0, 128, 255, 0, 128, 0, 255));
 }
 
 TEST(SdlSvgTest, RefusesWhatIsNoPicture) {

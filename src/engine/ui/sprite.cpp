@@ -6,6 +6,10 @@
 #include <optional>
 #include <span>
 
+#include <fmt/core.h>
+
+#include "engine/ui/svg_text.h"
+
 namespace engine {
 namespace {
 
@@ -53,9 +57,20 @@ void Sprite::Load(const AssetFile& file) {
             throw AssetError(file.name + ": " + problem);
         }
     };
-    _svg = file.bytes;
-    const std::size_t start = _svg.find("<svg");
-    require(start != _svg.npos, "has no <svg> element");
+    const std::size_t start = file.bytes.find("<svg");
+    require(start != file.bytes.npos, "has no <svg> element");
+    if (const auto cut = SvgCutShort(file.bytes)) {
+        throw AssetError(fmt::format("{}:{}: {}", file.name, cut->line, cut->problem));
+    }
+    // A colour that the drawing does not know would come out grey.
+    ForEachSvgColour(file.bytes, [&](std::string_view colour, std::size_t at) {
+        if (colour != "none" && !colour.starts_with("url(") && !SvgColour(colour)) {
+            throw AssetError(fmt::format(R"({}:{}: the colour "{}" does not draw: give it as {})",
+                                         file.name, LineAt(file.bytes, at), colour,
+                                         SvgColourForms));
+        }
+    });
+    _svg = WithHexColours(file.bytes);
     const auto tag = std::string_view(_svg).substr(start, _svg.find('>', start) - start);
 
     for (const int axis : {0, 1}) {

@@ -72,6 +72,39 @@ TEST_F(GraphicTest, ASpriteReadsItsRootElementAndRefusesABrokenOne) {
     }
 }
 
+TEST_F(GraphicTest, ASpriteGivesItsColoursAsHexAndRefusesOneThatWouldNotDraw) {
+    AddFile("Named.svg", R"svg(<svg width="4" height="4">
+      <rect fill="Tomato" stroke = 'rgb(100%, 0%, 50%)' style="fill:navy;stroke: RED"/>
+      <stop stop-color="rgb( 0 , 128 , 255 )"/><rect fill="#ABC" stroke="none"/></svg>)svg");
+    const std::string svg = LoadAsset<Sprite>("Named")->Svg();
+    for (const char* hex : {R"(fill="#ff6347")", "'#ff0080'", "fill:#000080", "stroke: #ff0000",
+                            R"(stop-color="#0080ff")", R"(fill="#ABC")", R"(stroke="none")"}) {
+        EXPECT_THAT(svg, testing::HasSubstr(hex));
+    }
+    // Below a first line that opens the picture.
+    const std::pair<std::string, std::string> broken[] = {
+        {R"(<rect fill="tomatoe"/></svg>)", R"(Broken.svg:2: the colour "tomatoe" does not draw)"},
+        {R"(<rect style="stroke:currentColor"/></svg>)", R"(the colour "currentColor")"},
+        {R"svg(<rect fill="rgba(1, 2, 3, 0.5)"/></svg>)svg",
+         "does not draw: give it as #rgb, #rrggbb"},
+        {R"(<rect fill="#ff000080"/></svg>)", R"(the colour "#ff000080")"},
+        {R"svg(<rect fill="rgb(300, 0, 0)"/></svg>)svg", R"svg(the colour "rgb(300, 0, 0)")svg"},
+        {R"(<g><rect/>)", "Broken.svg:2: ends early: this <g> is not closed"},
+        {R"(<g><rect/></svg>)", "Broken.svg:2: closes <svg>, where <g> of line 2 is open"},
+        {R"(<g><rect/></g><rect fill="#fff)", "Broken.svg:2: ends early, within this tag"},
+        {"<!-- a note", "Broken.svg:2: ends early, within what begins here"},
+    };
+    for (const auto& [body, mistake] : broken) {
+        AddFile("Broken.svg", "<svg width=\"4\" height=\"4\">\n" + body);
+        try {
+            LoadAsset<Sprite>("Broken");
+            ADD_FAILURE() << body;
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(mistake)) << body;
+        }
+    }
+}
+
 TEST_F(GraphicTest, ABorderKeepsItsShapeAndShrinksOnlyWhereItDoesNotFit) {
     Image& image = PlaceGraphic<Image>(R"("sprite": "Frame")");
     EXPECT_THAT(BoxOf(std::span(image.Mesh()).first(6)), IsRect(0, 0, 10, 20));
