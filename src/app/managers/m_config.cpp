@@ -1,8 +1,12 @@
 #include "app/managers/m_config.h"
 
 #include <algorithm>
+#include <cstddef>
+
+#include <fmt/core.h>
 
 #include "engine/assets/fields.h"
+#include "engine/ui/sprite.h"
 
 namespace Pennick::Brindle::AppManagers {
 
@@ -15,8 +19,36 @@ void MConfig::Describe(engine::TypeBuilder<MConfig>& type) {
 }
 
 void MConfig::Validate() {
-    if (_collectionPages && std::ranges::count(*_collectionPages, nullptr) > 0) {
+    if (!_collectionPages) {
+        return;
+    }
+    const Pages& pages = *_collectionPages;
+    if (std::ranges::count(pages, nullptr) > 0) {
         throw engine::FieldError("collectionPages", "holds an entry that names no page");
+    }
+    // A skin shown twice would be two cells, one of them locked while the other is open.
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const auto first = std::ranges::find(pages, pages[page]);
+        if (first != pages.begin() + static_cast<std::ptrdiff_t>(page)) {
+            throw engine::FieldError("collectionPages",
+                                     fmt::format("lists {} again, which entry {} lists already",
+                                                 pages[page]->Path(), first - pages.begin()))
+                .At(page);
+        }
+        for (std::size_t earlier = 0; earlier < page; ++earlier) {
+            for (const auto& skin : pages[page]->skinItemConfigs) {
+                if (std::ranges::count(pages[earlier]->skinItemConfigs, skin.preview,
+                                       &Configs::SkinItemConfig::preview) > 0) {
+                    throw engine::FieldError(
+                        "collectionPages",
+                        fmt::format("{} shows {}, which {} shows already: a skin is on one "
+                                    "page only",
+                                    pages[page]->Path(), skin.preview->Path(),
+                                    pages[earlier]->Path()))
+                        .At(page);
+                }
+            }
+        }
     }
 }
 

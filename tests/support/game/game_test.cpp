@@ -26,14 +26,15 @@ constexpr float PatienceSeconds = 20;
 /// Longer than any screen takes to open.
 constexpr float OpeningSeconds = 1.5f;
 
-constexpr const char* SkinPage = R"({
+/// Two pages alike but for their skins, since a skin is on one page only.
+constexpr const char* SkinPage = R"({{
   "type": "CollectionConfig", "skinPrices": [100, 200, 500],
   "skinItemConfigs": [
-    {"preview": "Sprites/Skins/Classic", "weight": 1},
-    {"preview": "Sprites/Skins/Cool", "weight": 1},
-    {"preview": "Sprites/Skins/Party", "weight": 1}
+    {{"preview": "Sprites/Skins/{}", "weight": 1}},
+    {{"preview": "Sprites/Skins/{}", "weight": 1}},
+    {{"preview": "Sprites/Skins/{}", "weight": 1}}
   ]
-})";
+}})";
 
 std::string Shipped(const std::string& fileName) {
     return engine::FolderAssetSource(ShippedAssetFolder()).Read(fileName).value();
@@ -47,8 +48,8 @@ GameTest::GameTest() {
       "type": "LevelsConfig", "levels": {}, "whenAllLevelsCompletedChoose": "LoopAll"
     }})",
                                                  LevelCount));
-    AddAsset("Configs/CollectionPage1", SkinPage);
-    AddAsset("Configs/CollectionPage2", SkinPage);
+    AddAsset("Configs/CollectionPage1", fmt::format(SkinPage, "Classic", "Cool", "Party"));
+    AddAsset("Configs/CollectionPage2", fmt::format(SkinPage, "Robot", "Astronaut", "Wizard"));
     SetCoreConfig("");
     TinyLevel::AddSharedAssets([this](auto path, auto json) { AddAsset(path, json); });
     for (int number = 1; number <= LevelCount; ++number) {
