@@ -1,5 +1,9 @@
 #include "app/configs/color_scheme_config.h"
 
+#include <string_view>
+
+#include <fmt/core.h>
+
 #include "engine/assets/fields.h"
 
 namespace Pennick::Brindle::Configs {
@@ -16,6 +20,29 @@ void ColorSchemeConfig::Describe(engine::TypeBuilder<ColorSchemeConfig>& type) {
         .Field("imageColorSchemes", &ColorSchemeConfig::_imageColorSchemes)
         .Field("textColorSchemes", &ColorSchemeConfig::_textColorSchemes)
         .Field("rendererColorSchemes", &ColorSchemeConfig::_rendererColorSchemes);
+}
+
+void ColorSchemeConfig::Validate() {
+    // Left out, they would be the record's defaults: a white light, no sky, grey fog.
+    const struct {
+        bool useDefault;
+        bool given;
+        std::string_view flag;
+        std::string_view settings;
+    } blocks[] = {
+        {_useDefaultLight, _lightSettings.has_value(), "useDefaultLight", "lightSettings"},
+        {_useDefaultEnvironmentLight, _environmentLightSettings.has_value(),
+         "useDefaultEnvironmentLight", "environmentLightSettings"},
+        {_useDefaultShadows, _shadowsSettings.has_value(), "useDefaultShadows", "shadowsSettings"},
+        {_useDefaultFog, _fogSettings.has_value(), "useDefaultFog", "fogSettings"},
+    };
+    for (const auto& [useDefault, given, flag, settings] : blocks) {
+        if (!useDefault && !given) {
+            throw engine::FieldError(flag, fmt::format("is false, so the scheme sets its own, and "
+                                                       "it gives no \"{}\"",
+                                                       settings));
+        }
+    }
 }
 
 } // namespace Pennick::Brindle::Configs

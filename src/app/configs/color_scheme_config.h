@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/configs/color_scheme_settings.h"
@@ -15,16 +16,19 @@ class ColorSchemeConfig : public engine::Asset {
 public:
     static void Describe(engine::TypeBuilder<ColorSchemeConfig>& type);
 
+    /// A scheme that sets its own light, environment, shadows or fog gives their settings.
+    void Validate() override;
+
     bool UseDefaultLight() const { return _useDefaultLight; }
-    const Configs::LightSettings& LightSettings() const { return _lightSettings; }
+    const Configs::LightSettings& LightSettings() const { return Given(_lightSettings); }
     bool UseDefaultEnvironmentLight() const { return _useDefaultEnvironmentLight; }
     const Configs::EnvironmentLightSettings& EnvironmentLightSettings() const {
-        return _environmentLightSettings;
+        return Given(_environmentLightSettings);
     }
     bool UseDefaultShadows() const { return _useDefaultShadows; }
-    const Configs::ShadowsSettings& ShadowsSettings() const { return _shadowsSettings; }
+    const Configs::ShadowsSettings& ShadowsSettings() const { return Given(_shadowsSettings); }
     bool UseDefaultFog() const { return _useDefaultFog; }
-    const Configs::FogSettings& FogSettings() const { return _fogSettings; }
+    const Configs::FogSettings& FogSettings() const { return Given(_fogSettings); }
 
     const std::vector<ImageColorScheme>& ImageColorSchemes() const { return _imageColorSchemes; }
     const std::vector<TextColorScheme>& TextColorSchemes() const { return _textColorSchemes; }
@@ -33,14 +37,21 @@ public:
     }
 
 private:
+    /// The settings that the file gives, or else the record's defaults.
+    template <class Settings>
+    static const Settings& Given(const std::optional<Settings>& settings) {
+        static const Settings defaults;
+        return settings ? *settings : defaults;
+    }
+
     bool _useDefaultLight = true;
-    Configs::LightSettings _lightSettings;
+    std::optional<Configs::LightSettings> _lightSettings;
     bool _useDefaultEnvironmentLight = true;
-    Configs::EnvironmentLightSettings _environmentLightSettings;
+    std::optional<Configs::EnvironmentLightSettings> _environmentLightSettings;
     bool _useDefaultShadows = true;
-    Configs::ShadowsSettings _shadowsSettings;
+    std::optional<Configs::ShadowsSettings> _shadowsSettings;
     bool _useDefaultFog = true;
-    Configs::FogSettings _fogSettings;
+    std::optional<Configs::FogSettings> _fogSettings;
     std::vector<ImageColorScheme> _imageColorSchemes{ImageColorScheme()};
     std::vector<TextColorScheme> _textColorSchemes{TextColorScheme()};
     std::vector<RendererColorScheme> _rendererColorSchemes{RendererColorScheme()};
