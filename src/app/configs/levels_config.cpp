@@ -17,6 +17,19 @@ void LevelsConfig::Describe(engine::TypeBuilder<LevelsConfig>& type) {
 }
 
 void LevelsConfig::Validate() {
+    // The runner's road borders and the height that a jump lands at are the world's, so a level
+    // placed aside or above them starts its runner off its road. Along the road it may go.
+    for (const auto& [axis, measure] : {std::pair(0, "across"), std::pair(1, "in height")}) {
+        if (levelSpawnPosition[axis] != 0) {
+            throw engine::FieldError(
+                "levelSpawnPosition",
+                fmt::format("must be 0 {}, not {}: the runner's road borders and the height that "
+                            "the teeth land at are the world's, so the runner would start off "
+                            "the road",
+                            measure, levelSpawnPosition[axis]))
+                .At(static_cast<std::size_t>(axis));
+        }
+    }
     if (!UsesInterval()) {
         return;
     }
