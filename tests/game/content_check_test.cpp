@@ -352,4 +352,184 @@ TEST(ContentCheckTest, ReportsEveryMistakeAtOnceAndEachOnce) {
     }
 }
 
+/// What leaves a round unplayable, or the collection or a scheme other than it reads, is refused
+/// where it is written.
+TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
+    struct Edit {
+        std::string file, from, to;
+    };
+    struct Case {
+        std::vector<Edit> edits;
+        std::string mistake;
+    };
+    const std::string group = R"({ "template": "Recruits/Six", "position": [-1.8, 0, 42] },)";
+    const auto after = [&](const std::string& placed) { return group + "\n" + placed; };
+    const std::string row =
+        "leaves no way through: no gap in it is as wide as a tooth, 0.46, and "
+        "no pad before it throws the teeth over it";
+    const Edit padLeft{"Levels/5.json",
+                       R"({ "template": "Obstacles/Pad", "position": [-1.7, 0, 30] },)", ""};
+    const Edit padRight{"Levels/5.json",
+                        R"({ "template": "Obstacles/Pad", "position": [1.7, 0, 30] },)", ""};
+    const Case cases[] = {
+        {{padLeft, padRight},
+         "Levels/5.json:17: children[7] (Obstacles/Spikes6): the row of obstacles at z = 36 " +
+             row},
+        // Thrown from too far back, the teeth are down again before the row.
+        {{{"Levels/5.json", "[-1.7, 0, 30]", "[-1.7, 0, 22]"},
+          {"Levels/5.json", "[1.7, 0, 30]", "[1.7, 0, 22]"}},
+         "Levels/5.json:17: children[9] (Obstacles/Spikes6): the row of obstacles at z = 36 " +
+             row},
+        // A pad too close before the row throws the teeth too low to clear it.
+        {{{"Levels/5.json", "[-1.7, 0, 30]", "[-1.7, 0, 35.2]"},
+          {"Levels/5.json", "[1.7, 0, 30]", "[1.7, 0, 35.2]"}},
+         "Levels/5.json:17: children[9] (Obstacles/Spikes6): the row of obstacles at z = 36 " +
+             row},
+        {{{"Levels/4.json", group,
+           after(R"({ "template": "Obstacles/Spikes3", "position": [-1.75, 0, 50] },
+                    { "template": "Obstacles/Spikes3", "position": [1.75, 0, 50] },)")}},
+         "Levels/4.json:18: children[9] (Obstacles/Spikes3): the row of obstacles at z = 50, with "
+         "children[10] (Obstacles/Spikes3) at line 19, " +
+             row},
+        {{{"Levels/4.json", group,
+           after(R"({ "template": "Obstacles/Spikes3", "position": [0, 0, 0] },)")}},
+         "Levels/4.json:18: children[9] (Obstacles/Spikes3): the row of obstacles at z = 0 stands "
+         "where the runner's teeth start, and none of them can get clear of it"},
+        // A slide too short to open a gap, a turner that does not turn, and a new template.
+        {{padLeft,
+          padRight,
+          {"Levels/5.json", R"("Obstacles/Spikes6", "position": [0, 0, 36])",
+           R"("Obstacles/Spikes6", "position": [0, 0, 36], "CObstacle": { "obstacleType": "Moving", "moveOffset": 0.3, "moveTime": 1 })"}},
+         "Levels/5.json:17: children[7] (Obstacles/Spikes6): the row of obstacles at z = 36 " +
+             row},
+        {{{"Levels/4.json", group,
+           after(
+               R"({ "template": "Obstacles/Spinner", "position": [0, 0, 50], "CObstacle": { "rotateVector": [0, 0, 0] } },
+                    { "template": "Obstacles/Spikes2", "position": [-2.5, 0, 50] },
+                    { "template": "Obstacles/Spikes2", "position": [2.5, 0, 50] },)")}},
+         "Levels/4.json:18: children[9] (Obstacles/Spinner): the row of obstacles at z = 50, with "
+         "children[10] (Obstacles/Spikes2) at line 19 and children[11] (Obstacles/Spikes2) at "
+         "line 20, " +
+             row},
+        {{{"Obstacles/Wall.json", "",
+           R"({ "CObstacle": { "obstacleType": "Simple" }, "children": [{ "name": "Body",
+                 "BoxCollider": { "isTrigger": true, "center": [0, 0.4, 0], "size": [7, 0.8, 0.5] } }] })"},
+          {"Levels/4.json", group,
+           after(R"({ "template": "Obstacles/Wall", "position": [0, 0, 50] },)")}},
+         "Levels/4.json:18: children[9] (Obstacles/Wall): the row of obstacles at z = 50 " + row},
+        // A group behind the runner's start is never picked up: 31 teeth are offered, not 43.
+        {{{"Levels/1.json", "[0, 0, 102]", "[0, 0, -5]"},
+          {"Levels/1.json", R"("Health": 100)", R"("Health": 500)"}},
+         "Levels/1.json:22: children[12] (boss).CBoss.Health: a boss with 500 health cannot be "
+         "beaten: the level offers 31 teeth"},
+        {{{"Levels/6.json", R"("template": "Finish/Finish",)",
+           R"("template": "Finish/Finish", "active": false,)"}},
+         R"(Levels/6.json:26: children[16] (finish): the finish is switched off ("active": false))"},
+        {{{"Levels/6.json", R"({ "template": "Crowd/Runner" })",
+           R"({ "template": "Crowd/Runner", "active": false })"}},
+         R"(Levels/6.json:8: children[0] (Crowd/Runner): the runner is switched off ("active": false))"},
+        {{{"Levels/6.json", R"("Road/Lollipops", "position": [0, 0, 40])",
+           R"("Road/Lollipops", "position": [0, 0, 40], "active": false)"}},
+         R"(Levels/6.json:11: children[3] (Road/Lollipops): the road is switched off ("active": )"
+         "false) from z = 40 to z = 80"},
+        {{{"Road/Lollipops.json", R"("Road/Segment", "position": [0, 0, 10])",
+           R"("Road/Segment", "position": [0, 0, 10], "active": false)"}},
+         R"(Road/Lollipops.json:4: children[1] (Road/Segment): the piece of road is switched off )"
+         R"(("active": false) from z = 10 to z = 20)"},
+        {{{"Levels/6.json", "[0, 0, 160] }", R"([0, 0, 160], "rotation": [0, 180, 0] })"}},
+         "Levels/6.json:26: children[16] (finish): the finish is turned by 180 degrees"},
+        {{{"Configs/LevelsConfig.json", R"("levelSpawnPosition": [0, 0, 0])",
+           R"("levelSpawnPosition": [8, 0, 0])"}},
+         "Configs/LevelsConfig.json:6: levelSpawnPosition[0]: must be 0 across, not 8"},
+        {{{"Configs/LevelsConfig.json", R"("levelSpawnPosition": [0, 0, 0])",
+           R"("levelSpawnPosition": [0, 2, 0])"}},
+         "Configs/LevelsConfig.json:6: levelSpawnPosition[1]: must be 0 in height, not 2"},
+        {{{"Levels/6.json", R"({ "id": "finish",)",
+           R"({ "template": "Bosses/Cake", "position": [0, 0, 171] },
+            { "id": "finish",)"}},
+         "Levels/6.json:26: children[16] (Bosses/Cake): a second boss: a level has one boss, as it "
+         "has one finish"},
+        {{{"Levels/6.json", R"({ "id": "finish",)",
+           R"({ "id": "boss2", "template": "Bosses/Cake", "position": [0, 0, 171] },
+            { "id": "finish",)"}},
+         "Levels/6.json:26: children[16] (boss2): a second boss"},
+        {{{"Configs/CollectionPage2.json", R"("Sprites/Skins/Robot")",
+           R"("Sprites/Skins/Classic")"}},
+         "MConfig.collectionPages[1]: Configs/CollectionPage2 shows Sprites/Skins/Classic, which "
+         "Configs/CollectionPage1 shows already"},
+        {{{"Scenes/GameProd.json", R"("Configs/CollectionPage2"])",
+           R"("Configs/CollectionPage2", "Configs/CollectionPage1"])"}},
+         "MConfig.collectionPages[2]: lists Configs/CollectionPage1 again, which entry 0 lists "
+         "already"},
+        {{{"Configs/ColorSchemes/Mint.json", R"({ "id": "Road",)", R"({ "id": "Raod",)"}},
+         R"(Configs/ColorSchemes/Mint.json:16: rendererColorSchemes[0] (Raod).id: no object of the )"
+         R"(game carries the renderer id "Raod", so nothing takes this entry; the renderer ids are )"
+         "Road"},
+        {{{"Configs/ColorSchemes/Mint.json", R"("id": "Accent")", R"("id": "Acent")"}},
+         R"(Configs/ColorSchemes/Mint.json:13: imageColorSchemes[0] (Acent).id: no object of the )"
+         R"(game carries the image id "Acent")"},
+        {{{"Configs/ColorSchemes/Mint.json", R"("fogSettings": {
+    "Fog": true, "FogMode": "Linear", "FogColor": "#e6fff2", "FogStart": 45, "FogEnd": 95
+  },)",
+           ""}},
+         R"(Configs/ColorSchemes/Mint.json:9: useDefaultFog: is false, so the scheme sets its own, )"
+         R"(and it gives no "fogSettings")"},
+        {{{"Sprites/Skins/Classic.svg", "</svg>", ""}},
+         "Sprites/Skins/Classic.svg:1: ends early: this <svg> is not closed"},
+        {{{"Sprites/Skins/Classic.svg", R"(fill="#fff")", R"(fill="tomatoe")"}},
+         R"(Sprites/Skins/Classic.svg:11: the colour "tomatoe" does not draw: give it as #rgb, )"
+         "#rrggbb, rgb(r, g, b) in numbers to 255 or in percentages, or a colour name such as "
+         "tomato"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mistake);
+        ChangedAssets assets;
+        for (const auto& [file, from, to] : c.edits) {
+            if (from.empty()) {
+                assets.Add(file, to);
+            } else {
+                assets.Change(file, from, to);
+            }
+        }
+        EXPECT_THAT(assets.Check(), ElementsAre(HasSubstr(c.mistake)));
+    }
+}
+
+/// A row that some tooth gets through, by a gap, over a pad or past a turn, is no mistake.
+TEST(ContentCheckTest, PassesARowThatAToothGetsThrough) {
+    const std::string group = R"({ "template": "Recruits/Six", "position": [-1.8, 0, 42] },)";
+    const auto pads = [](const std::string& z) {
+        return std::vector<std::pair<std::string, std::string>>{
+            {"[-1.7, 0, 30]", "[-1.7, 0, " + z + "]"}, {"[1.7, 0, 30]", "[1.7, 0, " + z + "]"}};
+    };
+    const std::pair<std::string, std::vector<std::pair<std::string, std::string>>> cases[] = {
+        // One pad is enough; pads 1 and 11.5 before the row throw the teeth over it, the second
+        // since a tooth that comes down beyond the row's edge clears it with its round bottom.
+        {"Levels/5.json", {{R"({ "template": "Obstacles/Pad", "position": [1.7, 0, 30] },)", ""}}},
+        {"Levels/5.json", pads("35")},
+        {"Levels/5.json", pads("24.5")},
+        {"Levels/4.json",
+         {{group,
+           group +
+               R"({ "template": "Obstacles/Spikes3", "position": [-1.75, 0, 50], "rotation": [0, 90, 0] },
+                            { "template": "Obstacles/Spikes3", "position": [1.75, 0, 50] },)"}}},
+        {"Levels/4.json",
+         {{group,
+           group +
+               R"({ "template": "Obstacles/Spinner", "position": [0, 0, 50], "CObstacle": { "rotateVector": [0, 90, 0] } },
+                            { "template": "Obstacles/Spikes2", "position": [-2.5, 0, 50] },
+                            { "template": "Obstacles/Spikes2", "position": [2.5, 0, 50] },)"}}},
+        {"Levels/4.json",
+         {{group, group + R"({ "template": "Obstacles/Spikes3", "position": [0, 0, 2] },)"}}},
+    };
+    for (const auto& [level, edits] : cases) {
+        SCOPED_TRACE(edits.front().second);
+        ChangedAssets assets;
+        for (const auto& [from, to] : edits) {
+            assets.Change(level, from, to);
+        }
+        EXPECT_THAT(assets.Check(), IsEmpty());
+    }
+}
+
 } // namespace

@@ -14,11 +14,13 @@
 
 #include "app/app_consts.h"
 #include "app/app_core.h"
+#include "app/configs/color_scheme_config.h"
 #include "app/configs/core_config.h"
 #include "app/configs/levels_config.h"
 #include "app/managers/m_config.h"
 #include "app/managers/m_data.h"
 #include "app/managers/m_world.h"
+#include "check_content/scheme_rules.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/asset_node.h"
 #include "engine/assets/asset_source.h"
@@ -45,6 +47,7 @@ namespace {
 using Pennick::Brindle::AppManagers::MConfig;
 using Pennick::Brindle::AppManagers::MData;
 using Pennick::Brindle::AppManagers::MWorld;
+using Pennick::Brindle::Configs::ColorSchemeConfig;
 using Pennick::Brindle::Configs::CoreConfig;
 using Pennick::Brindle::Configs::LevelsConfig;
 using Pennick::Glimtrail::Components::CFinish;
@@ -273,7 +276,8 @@ void Compile(const engine::Material& material, engine::RenderBackend& backend) {
 /// the file has reported: the level's tree is built without checking what it places. What is
 /// measured from a file in `broken` waits until that file is mended.
 void CheckLevelFile(const engine::AssetSource& assets, const std::string& file,
-                    const std::vector<std::string>& broken, Mistakes& found) {
+                    const std::vector<std::string>& broken, const CoreConfig* core,
+                    Mistakes& found) {
     std::optional<engine::Blueprint::ObjectList> tree;
     try {
         const std::string path = file.substr(0, file.size() - JsonExtension.size());
@@ -285,7 +289,7 @@ void CheckLevelFile(const engine::AssetSource& assets, const std::string& file,
     const auto isBroken = [&](std::string_view path) {
         return std::ranges::count(broken, std::string(path) + std::string(JsonExtension)) > 0;
     };
-    CheckLevel(assets, *tree->front(), document.Root(), isBroken, found);
+    CheckLevel(assets, *tree->front(), document.Root(), isBroken, core, found);
 }
 
 void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
@@ -301,6 +305,7 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
     std::vector<std::shared_ptr<LevelsConfig>> configs;
     std::vector<std::shared_ptr<CoreConfig>> cores;
     std::vector<std::shared_ptr<engine::Template>> finishes;
+    std::vector<std::string> schemes;
     std::vector<const engine::Shader*> brokenShaders;
     // The files whose loading failed of themselves, and the lines that blame a file that they use.
     std::vector<std::string> brokenFiles;
@@ -333,6 +338,8 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
                 configs.push_back(std::move(config));
             } else if (auto core = std::dynamic_pointer_cast<CoreConfig>(asset)) {
                 cores.push_back(std::move(core));
+            } else if (std::dynamic_pointer_cast<ColorSchemeConfig>(asset)) {
+                schemes.push_back(file);
             } else if (auto placed = std::dynamic_pointer_cast<engine::Template>(asset);
                        placed && placed->Prototype().GetComponent<CFinish>() != nullptr) {
                 finishes.push_back(std::move(placed));
@@ -360,10 +367,20 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
             found.erase(found.begin() + static_cast<std::ptrdiff_t>(line));
         }
     }
+    // The way through a level is followed at the run speed only where that speed is sound.
+    const CoreConfig* running = cores.empty() ? nullptr : cores.front().get();
+    for (const auto& finish : finishes) {
+        Mistakes runsPast;
+        if (running != nullptr) {
+            CheckRunSpeed(*running, *finish, runsPast);
+        }
+        running = runsPast.empty() ? running : nullptr;
+    }
     for (const std::string& level : levels) {
         checkpoint();
-        CheckLevelFile(*assets, level, brokenFiles, found);
+        CheckLevelFile(*assets, level, brokenFiles, running, found);
     }
+    CheckSchemeIds(*assets, files, schemes, found);
     for (const auto& config : configs) {
         CheckLevelCount(*config, files, found);
     }

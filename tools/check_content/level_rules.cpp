@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <ranges>
 
 #include <fmt/core.h>
 
 #include "app/level_data.h"
+#include "check_content/way_through.h"
 #include "engine/assets/asset_node.h"
 #include "engine/assets/asset_source.h"
 #include "engine/render/model.h"
@@ -119,6 +121,8 @@ struct Span {
     const engine::Transform* surface = nullptr;
     /// The template that the piece is placed from.
     std::string templatePath;
+    /// Whether the surface is there in the round, and not a hole.
+    bool switchedOn = true;
 };
 
 std::string Number(float value) {
@@ -139,6 +143,16 @@ float TurnDegrees(const engine::Quat& rotation) {
     return glm::degrees(2 * std::acos(std::min(1.0f, std::abs(rotation.w))));
 }
 
+/// Whether the object and all above it are switched on, so that its components take part.
+bool IsSwitchedOn(const SceneObject& object) {
+    for (const SceneObject* above = &object; above != nullptr; above = above->Parent()) {
+        if (!above->IsActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The stretches of z that the road's surface covers, in order of where they start.
 std::vector<Span> RoadOf(const LevelFile& file) {
     std::vector<Span> spans;
@@ -156,7 +170,7 @@ std::vector<Span> RoadOf(const LevelFile& file) {
             const engine::Bounds bounds =
                 renderer->model->Mesh().bounds.Transformed(renderer->GetTransform().WorldMatrix());
             spans.push_back({bounds.Min().z, bounds.Max().z, &piece, &renderer->GetTransform(),
-                             file.TemplateOf(child)});
+                             file.TemplateOf(child), IsSwitchedOn(renderer->GetSceneObject())});
         }
     }
     std::ranges::sort(spans, {}, &Span::start);
@@ -193,6 +207,37 @@ void CheckFinishPoints(const LevelFile& file, const Landmarks& marks, Mistakes& 
             Add(found, file.Where(),
                 fmt::format(R"(LevelData's "{}" must be the point "finish/{}" of the finish)",
                             field, point));
+        }
+    }
+}
+
+/// What a level needs takes part in the round only when it is switched on; the finish faces along
+/// the road, since the camera's view of the fight is the world's.
+void CheckSwitchedOn(const LevelFile& file, const Landmarks& marks, Mistakes& found) {
+    const struct {
+        const SceneObject* object;
+        std::string_view what;
+        std::string_view spoils;
+        bool turns;
+    } needed[] = {
+        {marks.runner != nullptr ? &marks.runner->GetSceneObject() : nullptr, "runner",
+         "nobody runs, and the round never ends", false},
+        {marks.finish, "finish", "the crowd runs past its line, and the round never ends", true},
+        {marks.boss, "boss", "the jaw fights a boss that nobody sees", false},
+    };
+    for (const auto& [object, what, spoils, turns] : needed) {
+        if (object == nullptr) {
+            continue;
+        }
+        if (!IsSwitchedOn(*object)) {
+            Add(found, file.Where(*object),
+                fmt::format(R"(the {} is switched off ("active": false): {})", what, spoils));
+        } else if (const float turn = TurnDegrees(object->GetTransform().Rotation());
+                   turns && turn > TurnTolerance) {
+            Add(found, file.Where(*object),
+                fmt::format("the {} is turned by {} degrees: it faces along the road, unturned, "
+                            "or the fight happens out of the camera's view",
+                            what, Number(std::round(turn * 10) / 10)));
         }
     }
 }
@@ -252,7 +297,15 @@ Landmarks FindLandmarks(const LevelFile& file, const IsBroken& isBroken, Mistake
                data != nullptr && data->boss.Get() != boss) {
         Add(found, file.Where(), R"(LevelData's "boss" must be the object with the id "boss")");
     }
+    // Any other would stand beside the fight with its health bar full.
+    for (const CBoss* other : top.GetComponentsInChildren<CBoss>(Include::Inactive)) {
+        if (boss != nullptr && other != boss) {
+            Add(found, file.Where(other->GetSceneObject()),
+                "a second boss: a level has one boss, as it has one finish");
+        }
+    }
     CheckFinishPoints(file, marks, found);
+    CheckSwitchedOn(file, marks, found);
     return marks;
 }
 
@@ -355,6 +408,42 @@ bool IsPlacedWithin(const std::vector<const engine::Transform*>& parts, float fr
     });
 }
 
+/// A piece of road that is switched off is a hole, which the crowd runs across as if it were
+/// there; it is named once, where it is switched off.
+void CheckRoadSwitchedOn(const engine::AssetSource& assets, const LevelFile& file,
+                         const std::vector<Span>& road, Mistakes& found) {
+    std::vector<const SceneObject*> named;
+    for (const Span& span : road) {
+        if (span.switchedOn || std::ranges::count(named, span.piece) > 0) {
+            continue;
+        }
+        // All of a piece that is switched off, from its first surface to its last.
+        float start = span.start;
+        float end = span.end;
+        for (const Span& other : road) {
+            if (other.piece == span.piece) {
+                start = std::min(start, other.start);
+                end = std::max(end, other.end);
+            }
+        }
+        const std::string hole =
+            fmt::format(R"(the road is switched off ("active": false) from z = {} to z = {}, )"
+                        "which leaves a hole that the crowd runs across",
+                        Number(start), Number(end));
+        if (IsSwitchedOn(*span.piece)) {
+            const TemplateFile pieceFile(assets, *span.piece, span.templatePath);
+            const float from = span.piece->GetTransform().Position().z;
+            Add(found, pieceFile.File().Where(span.surface->GetSceneObject()),
+                fmt::format(R"(the piece of road is switched off ("active": false) from z = {} )"
+                            "to z = {}, which leaves a hole that the crowd runs across",
+                            Number(span.start - from), Number(span.end - from)));
+        } else {
+            named.push_back(span.piece);
+            Add(found, file.Where(*span.piece), hole);
+        }
+    }
+}
+
 void CheckRoad(const engine::AssetSource& assets, const LevelFile& file, const Landmarks& marks,
                const std::vector<Span>& road, Mistakes& found) {
     if (road.empty()) {
@@ -362,6 +451,7 @@ void CheckRoad(const engine::AssetSource& assets, const LevelFile& file, const L
         return;
     }
     RoadMistakes named = CheckRoadLine(assets, file, marks, road, found);
+    CheckRoadSwitchedOn(assets, file, road, found);
     float end = road.front().end;
     const SceneObject* endPiece = road.front().piece;
     for (const Span& span : road) {
@@ -598,21 +688,31 @@ void CheckObstacles(const LevelFile& file, const Landmarks& marks, const std::ve
     }
 }
 
-/// Whether the object and all above it are switched on, so that its components take part.
-bool IsSwitchedOn(const SceneObject& object) {
-    for (const SceneObject* above = &object; above != nullptr; above = above->Parent()) {
-        if (!above->IsActiveSelf()) {
-            return false;
-        }
+/// The teeth that join the crowd: the active ones below the object, from z = `from` on, since the
+/// crowd never runs back.
+int TeethBelow(const SceneObject& object, float from = -std::numeric_limits<float>::infinity()) {
+    if (!IsSwitchedOn(object)) {
+        return 0;
     }
-    return true;
+    return static_cast<int>(std::ranges::count_if(
+        object.GetComponentsInChildren<CRecruit>(),
+        [from](const CRecruit* tooth) { return tooth->GetTransform().Position().z >= from; }));
 }
 
-/// The teeth that join the crowd: the active ones below the object.
-int TeethBelow(const SceneObject& object) {
-    return IsSwitchedOn(object)
-               ? static_cast<int>(object.GetComponentsInChildren<CRecruit>().size())
-               : 0;
+/// Where the crowd's last tooth starts; nothing behind it is ever picked up.
+float CrowdStart(const Landmarks& marks) {
+    if (marks.runner == nullptr) {
+        return -std::numeric_limits<float>::infinity();
+    }
+    float start = marks.runner->GetTransform().Position().z;
+    const auto* crowd = marks.runner->GetSceneObject().GetComponent<CCrowd>();
+    if (crowd != nullptr && crowd->recruitsContainer) {
+        for (const CRecruit* tooth :
+             crowd->recruitsContainer->GetSceneObject().GetComponentsInChildren<CRecruit>()) {
+            start = std::min(start, tooth->GetTransform().Position().z);
+        }
+    }
+    return start;
 }
 
 /// The most that n teeth in the jaw take off a boss: every bite takes one for each tooth, and
@@ -632,7 +732,7 @@ void CheckWinnable(const LevelFile& file, const Landmarks& marks, Mistakes& foun
     int groups = 0;
     for (const CRecruitPoint* group :
          file.Top().GetComponentsInChildren<CRecruitPoint>(Include::Inactive)) {
-        const int teeth = TeethBelow(group->GetSceneObject());
+        const int teeth = TeethBelow(group->GetSceneObject(), CrowdStart(marks));
         offered += teeth;
         groups += teeth > 0 ? 1 : 0;
     }
@@ -668,13 +768,19 @@ void CheckWinnable(const LevelFile& file, const Landmarks& marks, Mistakes& foun
 } // namespace
 
 void CheckLevel(const engine::AssetSource& assets, const SceneObject& level,
-                const engine::AssetNode& root, const IsBroken& isBroken, Mistakes& found) {
+                const engine::AssetNode& root, const IsBroken& isBroken,
+                const Pennick::Brindle::Configs::CoreConfig* core, Mistakes& found) {
     const LevelFile file(level, root);
     const Landmarks marks = FindLandmarks(file, isBroken, found);
     const std::vector<Span> road = RoadOf(file);
     CheckRoad(assets, file, marks, road, found);
     CheckTeeth(assets, file, marks, road, found);
     CheckObstacles(file, marks, road, found);
+    if (marks.runner != nullptr && marks.finish != nullptr && core != nullptr) {
+        CheckWayThrough(
+            level, *marks.runner, marks.finish->GetTransform().Position().z, *core,
+            [&file](const SceneObject& object) { return file.Where(object); }, found);
+    }
     CheckWinnable(file, marks, found);
 }
 

@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Pennick::Brindle::Configs {
+class CoreConfig;
+}
+
 namespace engine {
 class AssetNode;
 class AssetSource;
@@ -37,8 +41,11 @@ using IsBroken = std::function<bool(std::string_view path)>;
 /// Checks the rules of docs/content.md on the tree of a level, outside the scene, whose file `root`
 /// is; a mistake within a template that it places is named in the template's file, read from
 /// `assets`. Adds a mistake for each object that breaks one. A runner from a broken template is
-/// no measure of the road: what is measured from it is checked once its template is mended.
+/// no measure of the road: what is measured from it is checked once its template is mended. The
+/// way through the obstacles is followed at the run speed and with the jump of `core`, unless it
+/// is null.
 void CheckLevel(const engine::AssetSource& assets, const engine::SceneObject& level,
-                const engine::AssetNode& root, const IsBroken& isBroken, Mistakes& found);
+                const engine::AssetNode& root, const IsBroken& isBroken,
+                const Pennick::Brindle::Configs::CoreConfig* core, Mistakes& found);
 
 } // namespace content

@@ -13,10 +13,6 @@ namespace {
 
 constexpr engine::NameHash JumpTrigger = "Jump";
 
-constexpr float RotationSeconds = 1;
-constexpr float JumpSeconds = 2;
-constexpr float LandingSeconds = 1;
-
 } // namespace
 
 void CSObstacles::Describe(engine::TypeBuilder<CSObstacles>& type) {

@@ -19,6 +19,13 @@ class CSObstacles : public GameplaySystem<Components::CObstacle> {
 public:
     static void Describe(engine::TypeBuilder<CSObstacles>& type);
 
+    /// A turning obstacle turns by its `rotateVector`, less where it starts, in this time.
+    static constexpr float RotationSeconds = 1;
+    /// A tooth that touches a pad is in the air for this long, on one arc as high as the core's
+    /// `jumpHeight`, and goes on running with the crowd meanwhile.
+    static constexpr float JumpSeconds = 2;
+    static constexpr float LandingSeconds = 1;
+
 private:
     engine::Task<> OnSystemEnable() override;
     void OnComponentRegistered(Components::CObstacle& obstacle) override;

@@ -1,0 +1,585 @@
+#include "check_content/way_through.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "app/configs/core_config.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "gameplay/components/c_crowd.h"
+#include "gameplay/components/c_obstacle.h"
+#include "gameplay/components/c_recruit.h"
+#include "gameplay/components/c_recruit_point.h"
+#include "gameplay/components/c_runner.h"
+#include "gameplay/systems/cs_obstacles.h"
+
+namespace content {
+namespace {
+
+using engine::Include;
+using engine::SceneObject;
+using engine::Solid;
+using engine::Vec3;
+using namespace Pennick::Glimtrail::Components;
+using Pennick::Glimtrail::Systems::CSObstacles;
+
+/// How far the teeth go between two looks at the road; they go as far sideways at most.
+constexpr float Step = 0.05f;
+/// Narrower than this, a gap is no gap: touching an obstacle counts.
+constexpr float Hair = 1e-4f;
+/// Where a slider or a turning obstacle is looked at, over its travel or over a few turns.
+constexpr int SlideSteps = 16;
+constexpr int TurnSteps = 128;
+constexpr float TurnsLookedAt = 4;
+/// The corners of the polygon that stands for a tooth's round outline.
+constexpr int RoundCorners = 16;
+
+/// Closed stretches of x, in order and apart.
+using Stretches = std::vector<std::pair<float, float>>;
+
+Stretches Joined(Stretches stretches) {
+    std::ranges::sort(stretches);
+    Stretches joined;
+    for (const auto& [from, to] : stretches) {
+        if (!joined.empty() && from <= joined.back().second) {
+            joined.back().second = std::max(joined.back().second, to);
+        } else {
+            joined.emplace_back(from, to);
+        }
+    }
+    return joined;
+}
+
+Stretches Common(const Stretches& a, const Stretches& b) {
+    Stretches common;
+    for (const auto& [aFrom, aTo] : a) {
+        for (const auto& [bFrom, bTo] : b) {
+            const float from = std::max(aFrom, bFrom);
+            const float to = std::min(aTo, bTo);
+            if (from <= to) {
+                common.emplace_back(from, to);
+            }
+        }
+    }
+    return Joined(std::move(common));
+}
+
+/// What is left of `road` beside the closed stretches `taken`, in gaps wider than a hair.
+Stretches Beside(const std::pair<float, float>& road, const Stretches& taken) {
+    Stretches left;
+    float from = road.first;
+    for (const auto& [takenFrom, takenTo] : taken) {
+        if (takenFrom - from > Hair) {
+            left.emplace_back(from, std::min(takenFrom, road.second));
+        }
+        from = std::max(from, takenTo);
+    }
+    if (road.second - from > Hair) {
+        left.emplace_back(from, road.second);
+    }
+    return left;
+}
+
+/// Where teeth that were in `stretches` can be a step further on.
+Stretches Spread(Stretches stretches, const std::pair<float, float>& road) {
+    for (auto& [from, to] : stretches) {
+        from = std::max(road.first, from - Step);
+        to = std::min(road.second, to + Step);
+    }
+    return Joined(std::move(stretches));
+}
+
+/// What a collider keeps a tooth's centre out of, seen from above: its outline grown by the
+/// tooth's, and the heights that it takes up.
+struct Footprint {
+    Solid solid;
+    std::vector<glm::vec2> outline;
+    float nearZ = 0;
+    float farZ = 0;
+    float low = 0;
+    float high = 0;
+
+    /// The x that the outline covers at z, if it reaches there.
+    std::optional<std::pair<float, float>> Across(float z) const {
+        if (z < nearZ || z > farZ) {
+            return std::nullopt;
+        }
+        std::optional<std::pair<float, float>> across;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const glm::vec2 a = outline[i];
+            const glm::vec2 b = outline[(i + 1) % outline.size()];
+            if ((a.y - z) * (b.y - z) > 0 || a.y == b.y) {
+                continue;
+            }
+            const float x = a.x + (z - a.y) / (b.y - a.y) * (b.x - a.x);
+            across = across ? std::pair(std::min(across->first, x), std::max(across->second, x))
+                            : std::pair(x, x);
+        }
+        return across;
+    }
+};
+
+/// The convex hull of the points, in order round it.
+std::vector<glm::vec2> Hull(std::vector<glm::vec2> points) {
+    std::ranges::sort(points,
+                      [](glm::vec2 a, glm::vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    const auto turn = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<glm::vec2> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], points[i]) <= 0) {
+            --k;
+        }
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i - 1]) <= 0) {
+            --k;
+        }
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
+    return hull;
+}
+
+Footprint FootprintOf(const Solid& solid, float toothRadius) {
+    const glm::mat3 axes = glm::mat3_cast(solid.rotation);
+    const float grown = solid.radius + toothRadius;
+    std::vector<glm::vec2> points;
+    for (const float sx : {-1.0f, 1.0f}) {
+        for (const float sy : {-1.0f, 1.0f}) {
+            for (const float sz : {-1.0f, 1.0f}) {
+                const Vec3 corner = solid.center + axes * (solid.extents * Vec3(sx, sy, sz));
+                for (int k = 0; k < RoundCorners; ++k) {
+                    const float angle = 2 * std::numbers::pi_v<float> * k / RoundCorners;
+                    points.emplace_back(corner.x + grown * std::cos(angle),
+                                        corner.z + grown * std::sin(angle));
+                }
+            }
+        }
+    }
+    Footprint print{solid, Hull(std::move(points))};
+    const engine::Bounds bounds = solid.WorldBounds();
+    print.nearZ = print.farZ = print.outline.front().y;
+    for (const glm::vec2& point : print.outline) {
+        print.nearZ = std::min(print.nearZ, point.y);
+        print.farZ = std::max(print.farZ, point.y);
+    }
+    print.low = bounds.Min().y;
+    print.high = bounds.Max().y;
+    return print;
+}
+
+/// A tooth: how far it reaches round its middle, and the heights that it takes up on the road. It
+/// is round, so that it reaches less far at a height away from its middle.
+struct Tooth {
+    float radius = 0;
+    float low = 0;
+    float high = 0;
+
+    /// How far it reaches across at the height nearest its middle of the stretch from `low` to
+    /// `high`, when it is `lift` above the road; nothing when it does not reach that stretch.
+    std::optional<float> ReachBeside(float from, float to, float lift) const {
+        const float half = (high - low) / 2;
+        const float middle = low + half + lift;
+        const float off = std::max({0.0f, from - middle, middle - to});
+        if (off > half) {
+            return std::nullopt;
+        }
+        return half > 0 ? radius * std::sqrt(1 - (off / half) * (off / half)) : radius;
+    }
+};
+
+std::optional<Tooth> ToothOf(const CRecruit& recruit) {
+    const Vec3 at = recruit.GetTransform().Position();
+    std::optional<Tooth> tooth;
+    for (const auto* collider :
+         recruit.GetSceneObject().GetComponentsInChildren<engine::Collider>(Include::Inactive)) {
+        const engine::Bounds bounds = collider->WorldBounds();
+        const float radius = std::max({at.x - bounds.Min().x, bounds.Max().x - at.x,
+                                       at.z - bounds.Min().z, bounds.Max().z - at.z});
+        const float low = bounds.Min().y - at.y;
+        const float high = bounds.Max().y - at.y;
+        tooth = tooth ? Tooth{std::max(tooth->radius, radius), std::min(tooth->low, low),
+                              std::max(tooth->high, high)}
+                      : Tooth{radius, low, high};
+    }
+    return tooth;
+}
+
+bool IsSwitchedOn(const SceneObject& object) {
+    for (const SceneObject* above = &object; above != nullptr; above = above->Parent()) {
+        if (!above->IsActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// An obstacle as the teeth meet it: its footprints at each moment of its slide or its turn.
+struct Obstacle {
+    const CObstacle* component = nullptr;
+    std::vector<std::vector<Footprint>> moments;
+    float nearZ = 0;
+    float farZ = 0;
+
+    bool Reaches(float z) const { return z >= nearZ && z <= farZ; }
+
+    /// The x that it keeps a tooth at height `lift` out of at z, whatever the moment.
+    Stretches Keeps(float z, float lift, const Tooth& tooth) const {
+        std::optional<Stretches> always;
+        for (const auto& moment : moments) {
+            Stretches now;
+            for (const Footprint& print : moment) {
+                const auto reach = tooth.ReachBeside(print.low, print.high, lift);
+                if (!reach) {
+                    continue;
+                }
+                // Above or below its middle, a tooth grazes less of the obstacle.
+                const auto across = *reach < tooth.radius - Hair
+                                        ? FootprintOf(print.solid, *reach).Across(z)
+                                        : print.Across(z);
+                if (across) {
+                    now.push_back(*across);
+                }
+            }
+            always = always ? Common(*always, Joined(std::move(now))) : Joined(std::move(now));
+            if (always->empty()) {
+                break;
+            }
+        }
+        return always.value_or(Stretches{});
+    }
+};
+
+/// Where a collider would be were its obstacle moved by `offset` and turned about its own
+/// place from `from` to `to`.
+Solid Moved(Solid solid, const Vec3& pivot, const Vec3& offset, const engine::Quat& from,
+            const engine::Quat& to) {
+    const engine::Quat turn = to * glm::inverse(from);
+    solid.center = pivot + offset + turn * (solid.center - pivot);
+    solid.rotation = turn * solid.rotation;
+    return solid;
+}
+
+/// The angles that a turning obstacle starts from, as its turn takes them.
+Vec3 StartAngles(const engine::Transform& transform) {
+    constexpr float AlmostFullTurn = 359.999f;
+    const Vec3 degrees = transform.EulerAngles();
+    return degrees - 360.0f * glm::step(AlmostFullTurn, degrees);
+}
+
+Obstacle Meet(const CObstacle& obstacle, const Tooth& tooth) {
+    Obstacle met{&obstacle};
+    const engine::Transform& transform = obstacle.GetTransform();
+    std::vector<Solid> solids;
+    // Its contacts are those of its first child and what is below that.
+    if (transform.ChildCount() > 0) {
+        for (const auto* collider :
+             transform.Child(0).GetSceneObject().GetComponentsInChildren<engine::Collider>()) {
+            solids.push_back(collider->WorldSolid());
+        }
+    }
+    const Vec3 pivot = transform.Position();
+    const engine::Quat rotation = transform.Rotation();
+    const auto addMoment = [&](const Vec3& offset, const engine::Quat& turned) {
+        std::vector<Footprint>& moment = met.moments.emplace_back();
+        for (const Solid& solid : solids) {
+            moment.push_back(
+                FootprintOf(Moved(solid, pivot, offset, rotation, turned), tooth.radius));
+        }
+    };
+    const Vec3 start = StartAngles(transform);
+    if (obstacle.obstacleType == ObstacleType::Moving && obstacle.moveOffset != 0) {
+        const engine::Transform* parent = transform.Parent();
+        const Vec3 along =
+            parent != nullptr
+                ? Vec3(parent->WorldMatrix() * glm::vec4(obstacle.moveOffset, 0, 0, 0))
+                : Vec3(obstacle.moveOffset, 0, 0);
+        for (int step = 0; step <= SlideSteps; ++step) {
+            addMoment(along * (static_cast<float>(step) / SlideSteps), rotation);
+        }
+    } else if (obstacle.obstacleType == ObstacleType::Rotating &&
+               glm::any(glm::notEqual(obstacle.rotateVector, start))) {
+        for (int step = 0; step < TurnSteps; ++step) {
+            const float seconds =
+                TurnsLookedAt * CSObstacles::RotationSeconds * static_cast<float>(step) / TurnSteps;
+            addMoment(Vec3(0),
+                      engine::FromEuler(start + (obstacle.rotateVector - start) * seconds));
+        }
+    } else {
+        addMoment(Vec3(0), rotation);
+    }
+    bool first = true;
+    for (const auto& moment : met.moments) {
+        for (const Footprint& print : moment) {
+            met.nearZ = first ? print.nearZ : std::min(met.nearZ, print.nearZ);
+            met.farZ = first ? print.farZ : std::max(met.farZ, print.farZ);
+            first = false;
+        }
+    }
+    if (first) {
+        met.nearZ = met.farZ = pivot.z;
+    }
+    return met;
+}
+
+/// Teeth that a pad has thrown: where they can be, and where they left the ground.
+struct Flight {
+    const Obstacle* pad = nullptr;
+    float from = 0;
+    Stretches teeth;
+};
+
+/// "children[13] (Obstacles/Spikes3) at line 21", of "Levels/5.json:21: children[13] (...)".
+std::string AlsoAt(const std::string& where) {
+    const std::size_t file = where.find(':');
+    const std::size_t line = file != std::string::npos ? where.find(": ", file + 1) : file;
+    if (line == std::string::npos) {
+        return where;
+    }
+    return fmt::format("{} at line {}", where.substr(line + 2),
+                       where.substr(file + 1, line - file - 1));
+}
+
+std::string Number(float value) {
+    return fmt::format("{:g}", std::round(value * 100) / 100 + 0.0f);
+}
+
+class Course {
+public:
+    Course(const SceneObject& level, const CRunner& runner, float finish,
+           const Pennick::Brindle::Configs::CoreConfig& core, const Tooth& tooth)
+        : _finish(finish),
+          _tooth(tooth),
+          _road(runner.leftRoadBorder + tooth.radius, runner.rightRoadBorder - tooth.radius),
+          _flight(core.speed * CSObstacles::JumpSeconds),
+          _lateTakeOff(core.speed * engine::Time::FixedDelta),
+          _jumpHeight(core.jumpHeight) {
+        for (const CObstacle* obstacle :
+             level.GetComponentsInChildren<CObstacle>(Include::Inactive)) {
+            if (IsSwitchedOn(obstacle->GetSceneObject())) {
+                (obstacle->obstacleType == ObstacleType::Jumping ? _pads : _deadly)
+                    .push_back(Meet(*obstacle, tooth));
+            }
+        }
+        for (const CRecruit* recruit : level.GetComponentsInChildren<CRecruit>()) {
+            const Vec3 at = recruit->GetTransform().Position();
+            const bool starts =
+                recruit->GetSceneObject().GetComponentInParents<CRunner>() == &runner;
+            const bool waits =
+                recruit->GetSceneObject().GetComponentInParents<CRecruitPoint>() != nullptr;
+            if (starts) {
+                _starts.emplace_back(at.z, at.x);
+            } else if (waits) {
+                _waiting.emplace_back(at.z, at.x);
+            }
+        }
+        std::ranges::sort(_starts);
+        std::ranges::sort(_waiting);
+    }
+
+    void Follow(const WhereOf& where, Mistakes& found) {
+        if (_starts.empty() || _road.first > _road.second) {
+            return;
+        }
+        const float begin = _starts.front().first;
+        const float lastStart = _starts.back().first;
+        Stretches ground;
+        std::vector<Flight> flights;
+        std::size_t started = 0;
+        std::size_t joined = 0;
+        float skipUntil = begin - 1;
+        const int steps = static_cast<int>(std::ceil((_finish - begin) / Step));
+        for (int step = 0; step <= steps; ++step) {
+            const float z = begin + static_cast<float>(step) * Step;
+            const bool alive =
+                !ground.empty() || std::ranges::any_of(flights, [](const Flight& flight) {
+                    return !flight.teeth.empty();
+                });
+            ground = Spread(std::move(ground), _road);
+            for (Flight& flight : flights) {
+                flight.teeth = Spread(std::move(flight.teeth), _road);
+            }
+            for (; started < _starts.size() && _starts[started].first <= z; ++started) {
+                ground.emplace_back(_starts[started].second, _starts[started].second);
+            }
+            // A group joins when a tooth of the crowd touches it.
+            for (; joined < _waiting.size() && _waiting[joined].first <= z; ++joined) {
+                if (alive) {
+                    ground.emplace_back(_waiting[joined].second, _waiting[joined].second);
+                }
+            }
+            ground = Joined(std::move(ground));
+            Throw(z, ground, flights);
+            Land(z, ground, flights);
+            ground = Common(ground, Free(z, 0));
+            for (Flight& flight : flights) {
+                flight.teeth = Common(flight.teeth, Free(z, Lift(flight, z)));
+            }
+            const bool through =
+                !ground.empty() || std::ranges::any_of(flights, [](const Flight& flight) {
+                    return !flight.teeth.empty();
+                });
+            if (through || z < lastStart || z <= skipUntil) {
+                if (!through && z <= skipUntil) {
+                    ground = Free(z, 0);
+                }
+                continue;
+            }
+            skipUntil = Name(z, where, found);
+            ground = Free(z, 0);
+            flights.clear();
+        }
+    }
+
+private:
+    /// Where a tooth's middle can be at z, at a height of `lift` above the road.
+    Stretches Free(float z, float lift) const {
+        Stretches taken;
+        for (const Obstacle& obstacle : _deadly) {
+            if (obstacle.Reaches(z)) {
+                const Stretches keeps = obstacle.Keeps(z, lift, _tooth);
+                taken.insert(taken.end(), keeps.begin(), keeps.end());
+            }
+        }
+        return Beside(_road, Joined(std::move(taken)));
+    }
+
+    float Lift(const Flight& flight, float z) const {
+        const float share = std::clamp((z - flight.from) / _flight, 0.0f, 1.0f);
+        return 4 * _jumpHeight * share * (1 - share);
+    }
+
+    /// Teeth on the ground that touch a pad take off from where it begins.
+    void Throw(float z, const Stretches& ground, std::vector<Flight>& flights) const {
+        for (const Obstacle& pad : _pads) {
+            if (!pad.Reaches(z)) {
+                continue;
+            }
+            const Stretches touching = Common(ground, pad.Keeps(z, 0, _tooth));
+            if (touching.empty()) {
+                continue;
+            }
+            auto flight = std::ranges::find(flights, &pad, &Flight::pad);
+            if (flight == flights.end()) {
+                // Contacts are found at physics steps, so a tooth takes off up to a step late.
+                flight = flights.insert(flights.end(), Flight{&pad, pad.nearZ + _lateTakeOff, {}});
+            }
+            Stretches teeth = flight->teeth;
+            teeth.insert(teeth.end(), touching.begin(), touching.end());
+            flight->teeth = Joined(std::move(teeth));
+        }
+    }
+
+    void Land(float z, Stretches& ground, std::vector<Flight>& flights) const {
+        for (auto flight = flights.begin(); flight != flights.end();) {
+            if (z - flight->from >= _flight) {
+                ground.insert(ground.end(), flight->teeth.begin(), flight->teeth.end());
+                ground = Joined(std::move(ground));
+                flight = flights.erase(flight);
+            } else {
+                ++flight;
+            }
+        }
+    }
+
+    /// Names the row of obstacles at z that no tooth comes through, and says how far it reaches.
+    float Name(float z, const WhereOf& where, Mistakes& found) const {
+        std::vector<const Obstacle*> row;
+        for (const Obstacle& obstacle : _deadly) {
+            if (obstacle.Reaches(z) && !obstacle.Keeps(z, 0, _tooth).empty()) {
+                row.push_back(&obstacle);
+            }
+        }
+        if (row.empty()) {
+            return z;
+        }
+        std::ranges::sort(row, {}, [&](const Obstacle* obstacle) {
+            return std::pair(where(obstacle->component->GetSceneObject()), obstacle->nearZ);
+        });
+        float farZ = z;
+        std::string others;
+        for (const Obstacle* obstacle : row) {
+            farZ = std::max(farZ, obstacle->farZ);
+            if (obstacle != row.front()) {
+                others += fmt::format("{} {}", others.empty() ? ", with" : " and",
+                                      AlsoAt(where(obstacle->component->GetSceneObject())));
+            }
+        }
+        const float rowZ = row.front()->component->GetTransform().Position().z;
+        const std::string what = fmt::format("the row of obstacles at z = {}{}", Number(rowZ),
+                                             others.empty() ? "" : others + ",");
+        std::string why;
+        if (const bool startsIn = std::ranges::any_of(
+                _starts,
+                [&](const auto& start) {
+                    return std::ranges::any_of(row, [&](const Obstacle* obstacle) {
+                        const Stretches keeps = obstacle->Keeps(start.first, 0, _tooth);
+                        return std::ranges::any_of(keeps, [&](const auto& stretch) {
+                            return start.second >= stretch.first && start.second <= stretch.second;
+                        });
+                    });
+                });
+            startsIn) {
+            why = "stands where the runner's teeth start, and none of them can get clear of it";
+        } else if (Free(z, 0).empty()) {
+            why = fmt::format(
+                "leaves no way through: no gap in it is as wide as a tooth, {}, "
+                "and no pad before it throws the teeth over it",
+                Number(2 * _tooth.radius));
+        } else {
+            why =
+                "leaves its gaps where no tooth that comes to it can get to in time: the teeth "
+                "steer no faster than they run";
+        }
+        found.push_back(
+            fmt::format("{}: {} {}", where(row.front()->component->GetSceneObject()), what, why));
+        return farZ;
+    }
+
+    float _finish;
+    Tooth _tooth;
+    /// Where a tooth's middle can be across the road.
+    std::pair<float, float> _road;
+    /// How far a thrown tooth runs before it is down again.
+    float _flight;
+    /// How much further on a tooth may be when its touch of a pad is found.
+    float _lateTakeOff;
+    float _jumpHeight;
+    std::vector<Obstacle> _deadly;
+    std::vector<Obstacle> _pads;
+    /// The teeth's places, by z and x: the crowd's at the start, and the groups'.
+    std::vector<std::pair<float, float>> _starts;
+    std::vector<std::pair<float, float>> _waiting;
+};
+
+} // namespace
+
+void CheckWayThrough(const SceneObject& level, const CRunner& runner, float finish,
+                     const Pennick::Brindle::Configs::CoreConfig& core, const WhereOf& where,
+                     Mistakes& found) {
+    // The runner's own teeth are the measure, or else those of a group.
+    const auto teeth = level.GetComponentsInChildren<CRecruit>(Include::Inactive);
+    const auto own = std::ranges::find_if(teeth, [&](const CRecruit* recruit) {
+        return recruit->GetSceneObject().GetComponentInParents<CRunner>() == &runner;
+    });
+    const CRecruit* measure = own != teeth.end() ? *own : (teeth.empty() ? nullptr : teeth.front());
+    const std::optional<Tooth> tooth = measure != nullptr ? ToothOf(*measure) : std::nullopt;
+    if (!tooth) {
+        return;
+    }
+    Course(level, runner, finish, core, *tooth).Follow(where, found);
+}
+
+} // namespace content
