@@ -436,6 +436,15 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
            R"("Road/Segment", "position": [0, 0, 10], "active": false)"}},
          R"(Road/Lollipops.json:4: children[1] (Road/Segment): the piece of road is switched off )"
          R"(("active": false) from z = 10 to z = 20)"},
+        // What the round goes by within the runner and the finish.
+        {{{"Finish/Finish.json", R"({ "name": "Line",)", R"({ "name": "Line", "active": false,)"}},
+         R"(Finish/Finish.json:4: children[0] (Line): the finish's line is switched off ("active": )"
+         "false): the crowd runs past it, and the round never ends"},
+        {{{"Crowd/Runner.json", R"({ "id": "front",)", R"({ "id": "front", "active": false,)"}},
+         R"(Crowd/Runner.json:14: children[1] (front): the runner's action collider is switched )"
+         "off"},
+        {{{"Crowd/Runner.json", R"({ "id": "teeth",)", R"({ "id": "teeth", "active": false,)"}},
+         R"(Crowd/Runner.json:6: children[0] (teeth): the runner has no tooth switched on)"},
         {{{"Levels/6.json", "[0, 0, 160] }", R"([0, 0, 160], "rotation": [0, 180, 0] })"}},
          "Levels/6.json:26: children[16] (finish): the finish is turned by 180 degrees"},
         {{{"Configs/LevelsConfig.json", R"("levelSpawnPosition": [0, 0, 0])",

@@ -12,6 +12,7 @@
 #include "check_content/way_through.h"
 #include "engine/assets/asset_node.h"
 #include "engine/assets/asset_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -356,6 +357,68 @@ private:
     engine::JsonDocument _document;
     LevelFile _file;
 };
+
+/// Where a part of a placed object is named: in the template that holds it, the same for every
+/// level, or else where the level places it.
+std::string WherePart(const engine::AssetSource& assets, const LevelFile& file,
+                      const SceneObject& placed, const SceneObject& part) {
+    const std::string path = file.TemplateOf(file.ChildHolding(placed));
+    if (path.empty() ||
+        &placed.GetTransform() != &file.Top().GetTransform().Child(file.ChildHolding(placed))) {
+        return file.Where(part);
+    }
+    return TemplateFile(assets, placed, path).File().Where(part);
+}
+
+bool IsOn(const engine::Component& component) {
+    return component.IsEnabled() && IsSwitchedOn(component.GetSceneObject());
+}
+
+/// The parts of the runner and the finish that the round goes by: the finish's line, which the
+/// runner's action collider touches, and the teeth that the runner starts with.
+void CheckPartsSwitchedOn(const engine::AssetSource& assets, const LevelFile& file,
+                          const Landmarks& marks, Mistakes& found) {
+    if (marks.finish != nullptr && IsSwitchedOn(*marks.finish)) {
+        // The runner finds the finish on the parent of the collider that it touches.
+        const engine::Collider* line = nullptr;
+        const engine::Transform& finish = marks.finish->GetTransform();
+        for (int child = 0; child < finish.ChildCount(); ++child) {
+            for (const auto* collider :
+                 finish.Child(child).GetSceneObject().GetComponents<engine::Collider>()) {
+                line = line == nullptr || (IsOn(*collider) && !IsOn(*line)) ? collider : line;
+            }
+        }
+        if (line == nullptr) {
+            Add(found, file.Where(*marks.finish),
+                "the finish has no line to cross: a child of it with a collider, which the "
+                "runner touches");
+        } else if (!IsOn(*line)) {
+            Add(found, WherePart(assets, file, *marks.finish, line->GetSceneObject()),
+                R"(the finish's line is switched off ("active": false): the crowd runs past it, )"
+                "and the round never ends");
+        }
+    }
+    if (marks.runner == nullptr || !IsSwitchedOn(marks.runner->GetSceneObject())) {
+        return;
+    }
+    const SceneObject& runner = marks.runner->GetSceneObject();
+    if (const engine::Collider* action = marks.runner->actionCollider.Get();
+        action != nullptr && !IsOn(*action)) {
+        Add(found, WherePart(assets, file, runner, action->GetSceneObject()),
+            R"(the runner's action collider is switched off ("active": false): it never touches )"
+            "the finish's line, and the round never ends");
+    }
+    const auto* crowd = runner.GetComponent<CCrowd>();
+    if (crowd != nullptr && crowd->recruitsContainer &&
+        std::ranges::none_of(
+            crowd->recruitsContainer->GetSceneObject().GetComponentsInChildren<CRecruit>(
+                Include::Inactive),
+            [](const CRecruit* tooth) { return IsOn(*tooth); })) {
+        Add(found, WherePart(assets, file, runner, crowd->recruitsContainer->GetSceneObject()),
+            R"(the runner has no tooth switched on ("active": false): its crowd is empty, and the )"
+            "round is lost");
+    }
+}
 
 /// What has been named of the road already, so that what follows from it is not named again.
 struct RoadMistakes {
@@ -772,6 +835,7 @@ void CheckLevel(const engine::AssetSource& assets, const SceneObject& level,
                 const Pennick::Brindle::Configs::CoreConfig* core, Mistakes& found) {
     const LevelFile file(level, root);
     const Landmarks marks = FindLandmarks(file, isBroken, found);
+    CheckPartsSwitchedOn(assets, file, marks, found);
     const std::vector<Span> road = RoadOf(file);
     CheckRoad(assets, file, marks, road, found);
     CheckTeeth(assets, file, marks, road, found);
