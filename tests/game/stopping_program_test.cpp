@@ -9,6 +9,8 @@
 
 namespace {
 
+#if defined(CHECK_CONTENT_PROGRAM) && defined(PLAYTEST_PROGRAM)
+
 /// What the program wrote, and its status as the shell saw it, when it was sent `signal` once
 /// `ready`, a condition of the shell, held. It runs in `folder`, in the background of a shell
 /// without job control, which has it ignore SIGINT to begin with, as a script would.
@@ -39,6 +41,8 @@ std::string ManyLevels(const TemporaryFolder& folder) {
     }
     return assets;
 }
+
+#endif
 
 TEST(StoppingProgramTest, ASignalStopsEachToolAtOnceWithTheSignalsStatus) {
 #if !defined(CHECK_CONTENT_PROGRAM) || !defined(PLAYTEST_PROGRAM)
