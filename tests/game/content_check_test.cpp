@@ -221,7 +221,9 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
     { "template": "Recruits/Three", "position": [-1.2, 0, 86] },
     { "template": "Recruits/Line", "position": [0, 0, 102] },
 )",
-         "", "Levels/1.json:1: a level needs a group of teeth to pick up, from Recruits/"},
+         "",
+         "Levels/1.json:1: a level needs a group of teeth to pick up: an object with a "
+         "CRecruitPoint, and a CRecruit below it for each tooth"},
         {"Materials/Sweet.json", "Shaders/Lit", "Shaders/Lt",
          "Materials/Sweet.json:3: shader: Shaders/Lt.glsl: no such file"},
         {"Shaders/Sky.glsl", R"("Shaders/Pass")", R"("Shaders/Pas")",
@@ -309,6 +311,28 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
          "itself"},
         {"Levels/17.json", R"("position": [0, 0, -10] })", R"("position": [0, 0, -10]] })",
          "Levels/17.json:9: syntax error while parsing object"},
+        // A file whose "type" is misspelt or missing is named once, at its own line, and not
+        // again where the game finds it to be of another kind.
+        {"Configs/CoreConfig.json", R"("type": "CoreConfig")", R"("type": "CoreConfg")",
+         "Configs/CoreConfig.json:2: type: no asset type \"CoreConfg\""},
+        {"Configs/LevelsConfig.json", R"("type": "LevelsConfig",)", "",
+         "Configs/LevelsConfig.json:3: levels: an object has no such key, and a file that names "
+         "no \"type\" is a template"},
+        {"Materials/Sweet.json", R"("type": "Material")", R"("tpye": "Material")",
+         "Materials/Sweet.json:2: tpye: an object has no such key, and a file that names no "
+         "\"type\" is a template"},
+        {"Levels/2.json", R"({ "template": "Crowd/Runner" })",
+         R"({ "template": "Scenes/GameProd" })",
+         "Levels/2.json:8: children[0] (Scenes/GameProd).template: Scenes/GameProd is a scene, "
+         "which the game loads whole and never places"},
+        {"Materials/Sweet.json", "Shaders/Lit", R"(Shaders/\u0000Lit)",
+         R"(Materials/Sweet.json:3: shader: "Shaders/\u0000Lit" is not a path within the assets)"},
+        {"Levels/5.json", R"("Health": )", R"("Health": 1e400, "x": )",
+         "Levels/5.json:29: expected a number from -3.4e+38 to 3.4e+38, not 1e400"},
+        {"Configs/LevelsConfig.json", R"("levels": 20)", R"("levels": 100000)",
+         "Configs/LevelsConfig.json:3: levels: counts 100000 levels, and there is no "
+         "Levels/21.json, Levels/22.json, Levels/23.json, Levels/24.json, Levels/25.json and "
+         "99975 more"},
         {"Configs/CollectionPage1.json", R"("weight": 3 })", R"("weight": 2147483647 })",
          "Configs/CollectionPage1.json:4: skinItemConfigs: holds weights that add up to "
          "2147483664"},

@@ -175,10 +175,12 @@ std::string FileAtFault(const std::exception& error, const std::vector<std::stri
     return through.empty() ? loaded : through.back();
 }
 
-/// Whether the error whose text is given comes of a circle of files that one of the mistakes
-/// found names already: the text is another, since the game enters the circle elsewhere.
-bool IsCircleFound(std::string_view text, const std::vector<std::string>& files,
-                   const Mistakes& found) {
+/// Whether the error whose text is given has been found already in another form: it comes of a
+/// circle of files that one of the mistakes found names, since the game enters the circle
+/// elsewhere; or of the file at its end, which one of them names, such as a file whose "type"
+/// is misspelt and which the game then finds to be of another kind.
+bool IsFoundAlready(std::string_view text, const std::vector<std::string>& files,
+                    const Mistakes& found) {
     // The text names each file that the error passes through, "file:line: way: " in turn.
     constexpr std::string_view Separator = ": ";
     std::vector<std::string> through;
@@ -191,8 +193,11 @@ bool IsCircleFound(std::string_view text, const std::vector<std::string>& files,
         }
     }
     const std::optional<std::string> circle = CircleAtFault(std::string(text.substr(at)), through);
-    return circle && std::ranges::any_of(found, [&](const std::string& mistake) {
-               return mistake.starts_with(*circle + ":");
+    const std::optional<std::string> atFault = circle            ? circle
+                                               : through.empty() ? std::nullopt
+                                                                 : std::optional(through.back());
+    return atFault && std::ranges::any_of(found, [&](const std::string& mistake) {
+               return mistake.starts_with(*atFault + ":");
            });
 }
 
@@ -210,6 +215,24 @@ std::optional<int> LevelNumber(std::string_view file) {
                : std::nullopt;
 }
 
+/// The file that the game loads for the level of that number.
+std::string LevelFile(int number) {
+    return fmt::format("{}{}{}", LevelFolder, number, JsonExtension);
+}
+
+/// The numbers of the levels among `files`, in order: those that the game loads, such as
+/// "Levels/7.json", and not "Levels/07.json".
+std::vector<int> LevelNumbers(const std::vector<std::string>& files) {
+    std::vector<int> numbers;
+    for (const std::string& file : files) {
+        if (const auto number = LevelNumber(file); number && LevelFile(*number) == file) {
+            numbers.push_back(*number);
+        }
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
 /// The mistake in a field of a loaded asset, at the field's line.
 std::string Refusal(const engine::Asset& asset, const engine::FieldError& error) {
     try {
@@ -219,37 +242,50 @@ std::string Refusal(const engine::Asset& asset, const engine::FieldError& error)
     }
 }
 
+/// How many files a message names before it counts the rest.
+constexpr std::size_t Few = 5;
+
+/// The first few of `names`, and how many more there are: "Levels/4.json, Levels/5.json and 96
+/// more".
+std::string FirstFew(const std::vector<std::string>& names, std::size_t total) {
+    if (total <= Few) {
+        return fmt::format("{}", fmt::join(names, ", "));
+    }
+    return fmt::format("{} and {} more", fmt::join(names.begin(), names.begin() + Few, ", "),
+                       total - Few);
+}
+
 /// Every level that a configuration counts is there, and none that it does not.
 void CheckLevelCount(const LevelsConfig& config, const std::vector<std::string>& files,
                      Mistakes& found) {
-    // One count that is wrong is one mistake, however many files it misses or leaves out.
-    std::vector<std::string> missing;
-    for (int number = 1; number <= config.levels; ++number) {
-        const std::string file = fmt::format("{}{}{}", LevelFolder, number, JsonExtension);
-        if (std::ranges::count(files, file) == 0) {
-            missing.push_back(file);
+    // One count that is wrong is one mistake, however many files it misses or leaves out; each
+    // is named up to a few, since the count may lie far from the files.
+    const std::vector<int> numbers = LevelNumbers(files);
+    const auto counted = std::ranges::upper_bound(numbers, config.levels);
+    const auto there = static_cast<std::size_t>(counted - numbers.begin());
+    if (config.levels > 0 && there < static_cast<std::size_t>(config.levels)) {
+        std::vector<std::string> missing;
+        for (int number = 1; number <= config.levels && missing.size() < Few; ++number) {
+            if (!std::ranges::binary_search(numbers.begin(), counted, number)) {
+                missing.push_back(LevelFile(number));
+            }
         }
+        found.push_back(Refusal(
+            config, engine::FieldError(
+                        "levels", fmt::format("counts {} levels, and there is no {}", config.levels,
+                                              FirstFew(missing, config.levels - there)))));
     }
-    std::vector<std::pair<int, std::string>> unplayed;
-    for (const std::string& file : files) {
-        if (const auto number = LevelNumber(file); number && *number > config.levels) {
-            unplayed.emplace_back(*number, file);
+    if (counted != numbers.end()) {
+        std::vector<std::string> unplayed;
+        for (auto number = counted; number != numbers.end() && unplayed.size() < Few; ++number) {
+            unplayed.push_back(LevelFile(*number));
         }
-    }
-    std::ranges::sort(unplayed);
-    if (!missing.empty()) {
+        const auto many = static_cast<std::size_t>(numbers.end() - counted);
         found.push_back(Refusal(
             config,
-            engine::FieldError("levels", fmt::format("counts {} levels, and there is no {}",
-                                                     config.levels, fmt::join(missing, ", ")))));
-    }
-    if (!unplayed.empty()) {
-        const auto names = unplayed | std::views::values;
-        found.push_back(Refusal(
-            config,
-            engine::FieldError("levels", fmt::format("counts {} levels, so {} {} never played",
-                                                     config.levels, fmt::join(names, ", "),
-                                                     unplayed.size() == 1 ? "is" : "are"))));
+            engine::FieldError("levels",
+                               fmt::format("counts {} levels, so {} {} never played", config.levels,
+                                           FirstFew(unplayed, many), many == 1 ? "is" : "are"))));
     }
 }
 
@@ -495,12 +531,15 @@ void LoadEveryLevel(engine::Runtime& runtime, const engine::AssetSource& assets,
     if (!config || !data || !world || !config->Levels()) {
         return;
     }
-    const int count = config->Levels()->levels;
-    for (int number = 1; number <= count && !runtime.IsQuitting(); ++number) {
-        const std::string file = fmt::format("{}{}{}", LevelFolder, number, JsonExtension);
-        if (!assets.Read(file)) {
-            continue;
+    // Those of the files that the count takes in, and not every number that it takes in, which
+    // may be far more.
+    std::vector<int> numbers = LevelNumbers(assets.List());
+    numbers.erase(std::ranges::upper_bound(numbers, config->Levels()->levels), numbers.end());
+    for (const int number : numbers) {
+        if (runtime.IsQuitting()) {
+            break;
         }
+        const std::string file = LevelFile(number);
         data->Level = number - 1;
         const engine::Task<> load = world->LoadLevel();
         const double until = engine::Time::Now(engine::Clock::Real) + LevelSeconds;
@@ -546,7 +585,7 @@ void StartTheGame(const std::shared_ptr<const engine::AssetSource>& assets,
     try {
         game::Start(runtime);
     } catch (const std::exception& error) {
-        if (!alreadyFound(error.what())) {
+        if (!alreadyFound(error.what()) && !IsFoundAlready(error.what(), assets->List(), found)) {
             found.push_back(OneLine(error));
         }
         return;
@@ -555,7 +594,7 @@ void StartTheGame(const std::shared_ptr<const engine::AssetSource>& assets,
     std::vector<engine::LogMessage> messages = log.Take();
     if (!started) {
         const std::string failure = runtime.Failure().value_or("the game has quit");
-        if (!alreadyFound(failure) && !IsCircleFound(failure, assets->List(), found)) {
+        if (!alreadyFound(failure) && !IsFoundAlready(failure, assets->List(), found)) {
             found.push_back(fmt::format("{}: {}", sceneFile, Plain(failure)));
         }
         return;

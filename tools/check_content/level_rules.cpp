@@ -793,15 +793,21 @@ long long MostDamage(int teeth, int damage) {
 void CheckWinnable(const LevelFile& file, const Landmarks& marks, Mistakes& found) {
     int offered = 0;
     int groups = 0;
-    for (const CRecruitPoint* group :
-         file.Top().GetComponentsInChildren<CRecruitPoint>(Include::Inactive)) {
+    const auto points = file.Top().GetComponentsInChildren<CRecruitPoint>(Include::Inactive);
+    for (const CRecruitPoint* group : points) {
         const int teeth = TeethBelow(group->GetSceneObject(), CrowdStart(marks));
         offered += teeth;
         groups += teeth > 0 ? 1 : 0;
     }
     if (groups == 0) {
-        // Which is also why the boss cannot be beaten.
-        Add(found, file.Where(), "a level needs a group of teeth to pick up, from Recruits/");
+        // Which is also why the boss cannot be beaten. What a group is made of, not where one
+        // may be had, since a level may make its own.
+        Add(found, file.Where(),
+            points.empty() ? "a level needs a group of teeth to pick up: an object with a "
+                             "CRecruitPoint, and a CRecruit below it for each tooth"
+                           : "a level needs a group of teeth to pick up: its objects with a "
+                             "CRecruitPoint have no CRecruit below them that is switched on and "
+                             "not behind the runner");
         return;
     }
     const CCrowd* crowd =

@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset_node.h"
 #include "engine/assets/asset_source.h"
+#include "engine/assets/fields.h"
 #include "engine/core/runtime_internals.h"
 #include "engine/scene/template.h"
 
@@ -30,7 +31,7 @@ bool IsPlainPath(std::string_view path) {
 
 std::optional<AssetFile> TryRead(std::string_view path, std::string_view extension) {
     if (!IsPlainPath(path)) {
-        throw AssetError(fmt::format("\"{}\" is not a path within the assets", path));
+        throw AssetError(fmt::format("{} is not a path within the assets", Quoted(path)));
     }
     const auto& source = Runtime::Current().Settings().assets;
     std::string name = fmt::format("{}{}", path, extension);
@@ -101,7 +102,11 @@ std::shared_ptr<Asset> AssetLibrary::LoadFile(const std::string& fileName) {
     const std::string typeName = file ? StatedType(*file) : TypeOf<Template>().Name();
     const TypeInfo* type = types.Find(typeName);
     if (type == nullptr || type->IsAbstract() || !type->IsA(TypeOf<Asset>())) {
-        throw AssetError(fmt::format("{}: no asset type \"{}\"", fileName, typeName));
+        const std::string problem = fmt::format("no asset type {}", Quoted(typeName));
+        if (file) {
+            JsonDocument(file->name, file->bytes).Root().Member("type").Fail(problem);
+        }
+        throw AssetError(fmt::format("{}: {}", fileName, problem));
     }
     return Load(*type, path);
 }

@@ -14,7 +14,9 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/fields.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 namespace {
@@ -23,6 +25,9 @@ using Json = nlohmann::ordered_json;
 
 /// Far beyond any real file. It keeps a runaway one from exhausting the stack.
 constexpr std::size_t MaxNesting = 200;
+
+/// Where the scenes are, which are loaded by name and never placed.
+constexpr std::string_view SceneFolder = "Scenes/";
 
 const Json& ValueAt(const void* address) {
     return *static_cast<const Json*>(address);
@@ -37,7 +42,7 @@ std::string LabelOf(const Json& value) {
         for (const std::string_view key : LabelKeys) {
             if (const auto found = value.find(std::string(key));
                 found != value.end() && found->is_string()) {
-                return " (" + found->get<std::string>() + ")";
+                return " (" + Printable(found->get_ref<const std::string&>()) + ")";
             }
         }
     }
@@ -56,7 +61,7 @@ std::optional<std::string> PlaceOf(const Json& target, const Json& within, std::
             if (const auto rest = PlaceOf(target, item.value(), before)) {
                 const std::string step = within.is_array()
                                              ? "[" + item.key() + "]" + LabelOf(item.value())
-                                             : "." + item.key();
+                                             : "." + Printable(item.key());
                 return step + *rest;
             }
         }
@@ -281,9 +286,9 @@ private:
             const Json& parent = *_open[i - 1].value;
             place += parent.is_array()
                          ? fmt::format("[{}]{}", parent.size() - 1, LabelOf(*_open[i].value))
-                         : "." + (parent.get_ref<const Json::object_t&>().begin() +
-                                  static_cast<std::ptrdiff_t>(_open[i - 1].pending))
-                                     ->first;
+                         : "." + Printable((parent.get_ref<const Json::object_t&>().begin() +
+                                            static_cast<std::ptrdiff_t>(_open[i - 1].pending))
+                                               ->first);
         }
         return place.starts_with('.') ? place.substr(1) : place;
     }
@@ -459,8 +464,12 @@ void AssetNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 void AssetNode::ExpectType(const TypeInfo& type) const {
-    if (!Has("type") || Member("type").Text() != type.Name()) {
-        Fail(fmt::format(R"(expected "type": "{}")", type.Name()));
+    const std::string problem = fmt::format(R"(expected "type": "{}")", type.Name());
+    if (!Has("type")) {
+        Fail(problem);
+    }
+    if (Member("type").Text() != type.Name()) {
+        Member("type").Fail(problem);
     }
 }
 
@@ -487,6 +496,12 @@ void AssetNode::CheckLeftOut(const FieldInfo& field, const void* object) const {
 
 std::shared_ptr<Asset> AssetNode::ReadAsset(const TypeInfo& type) const {
     const std::string& path = Text();
+    // A scene placed by a template, such as a level, would bring a second game along, its
+    // managers and all. A scene may be made from another one, with changes.
+    if (path.starts_with(SceneFolder) && !_document->_name.starts_with(SceneFolder) &&
+        (type.IsA(TypeOf<Template>()) || type.IsA(TypeOf<Blueprint>()))) {
+        Fail(fmt::format("{} is a scene, which the game loads whole and never places", path));
+    }
     try {
         return AssetLibrary::Current().Load(type, path);
     } catch (const AssetError& error) {
@@ -498,14 +513,14 @@ std::shared_ptr<Asset> AssetNode::ReadAsset(const TypeInfo& type) const {
 Object& AssetNode::ReadReference(const TypeInfo& type) const {
     SceneObject* object = _scope != nullptr ? _scope->Resolve(Text()) : nullptr;
     if (object == nullptr) {
-        Fail(fmt::format("no object has the id \"{}\"", Text()));
+        Fail(fmt::format("no object has the id {}", Quoted(Text())));
     }
     if (object->GetType().IsA(type)) {
         return *object;
     }
     Component* component = object->GetComponent(type);
     if (component == nullptr) {
-        Fail(fmt::format("\"{}\" has no {}", Text(), type.Name()));
+        Fail(fmt::format("{} has no {}", Quoted(Text()), type.Name()));
     }
     return *component;
 }
@@ -581,6 +596,16 @@ void AssetNode::Expect(bool holds, std::string_view kind) const {
 
 std::string ToJson(double value) {
     return Json(value).dump();
+}
+
+std::string Quoted(std::string_view text) {
+    return ToJson(std::string(text));
+}
+
+std::string Printable(std::string_view text) {
+    const bool plain = std::ranges::none_of(
+        text, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; });
+    return plain ? std::string(text) : Quoted(text);
 }
 
 std::string ToJson(const std::string& value) {

@@ -81,7 +81,7 @@ void Blueprint::AddObject(const AssetNode& node, int parent, int depth) {
     if (node.Has("id")) {
         const std::string& id = node.Member("id").Text();
         if (!_ids.emplace(id, Named{index, placed}).second) {
-            node.Fail(fmt::format("the id \"{}\" is taken", id));
+            node.Fail(fmt::format("the id {} is taken", Quoted(id)));
         }
         _objects[index].name = id;
     }
@@ -135,6 +135,9 @@ void Blueprint::ApplyKey(int object, const std::string& key, const AssetNode& va
         }
     } else if (!key.empty() && key.front() >= 'A' && key.front() <= 'Z') {
         ApplyComponents(object, key, value);
+    } else if (object == 0 && !_document->Root().Has("type")) {
+        // Most likely a file of another kind whose "type" is missing or misspelt.
+        value.Fail(R"(an object has no such key, and a file that names no "type" is a template)");
     } else {
         value.Fail("an object has no such key");
     }
