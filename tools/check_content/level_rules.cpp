@@ -144,16 +144,6 @@ float TurnDegrees(const engine::Quat& rotation) {
     return glm::degrees(2 * std::acos(std::min(1.0f, std::abs(rotation.w))));
 }
 
-/// Whether the object and all above it are switched on, so that its components take part.
-bool IsSwitchedOn(const SceneObject& object) {
-    for (const SceneObject* above = &object; above != nullptr; above = above->Parent()) {
-        if (!above->IsActiveSelf()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// The stretches of z that the road's surface covers, in order of where they start.
 std::vector<Span> RoadOf(const LevelFile& file) {
     std::vector<Span> spans;
@@ -835,6 +825,15 @@ void CheckWinnable(const LevelFile& file, const Landmarks& marks, Mistakes& foun
 }
 
 } // namespace
+
+bool IsSwitchedOn(const SceneObject& object) {
+    for (const SceneObject* above = &object; above != nullptr; above = above->Parent()) {
+        if (!above->IsActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 void CheckLevel(const engine::AssetSource& assets, const SceneObject& level,
                 const engine::AssetNode& root, const IsBroken& isBroken,

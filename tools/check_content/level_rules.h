@@ -35,6 +35,9 @@ constexpr float SafeBeforeFinish = 20;
 /// How far beyond a pad the teeth in the air come down, and pick nobody up before that.
 constexpr float PadFlight = 16;
 
+/// Whether the object and all above it are switched on, so that its components take part.
+bool IsSwitchedOn(const engine::SceneObject& object);
+
 /// Whether the template of that path, such as "Crowd/Runner", has a mistake of its own.
 using IsBroken = std::function<bool(std::string_view path)>;
 

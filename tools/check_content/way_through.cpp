@@ -217,15 +217,6 @@ std::optional<Tooth> ToothOf(const CRecruit& recruit) {
     return tooth;
 }
 
-bool IsSwitchedOn(const SceneObject& object) {
-    for (const SceneObject* above = &object; above != nullptr; above = above->Parent()) {
-        if (!above->IsActiveSelf()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// An obstacle as the teeth meet it: its footprints at each moment of its slide or its turn.
 struct Obstacle {
     const CObstacle* component = nullptr;
