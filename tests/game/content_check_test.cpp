@@ -325,6 +325,11 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
          R"({ "template": "Scenes/GameProd" })",
          "Levels/2.json:8: children[0] (Scenes/GameProd).template: Scenes/GameProd is a scene, "
          "which the game loads whole and never places"},
+        // A file of another kind is at fault where it is named.
+        {"Scenery/Cloud.json", R"("model": "Models/Scenery/Cloud")",
+         R"("model": "Materials/Cloud")",
+         "Scenery/Cloud.json:3: MeshRenderer.model: Materials/Cloud.json: is a Material, not a "
+         "Model"},
         {"Materials/Sweet.json", "Shaders/Lit", R"(Shaders/\u0000Lit)",
          R"(Materials/Sweet.json:3: shader: "Shaders/\u0000Lit" is not a path within the assets)"},
         {"Levels/5.json", R"("Health": )", R"("Health": 1e400, "x": )",

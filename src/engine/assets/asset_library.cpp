@@ -8,6 +8,7 @@
 #include "engine/assets/asset_source.h"
 #include "engine/assets/fields.h"
 #include "engine/core/runtime_internals.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/template.h"
 
 namespace engine {
@@ -42,11 +43,39 @@ std::optional<AssetFile> TryRead(std::string_view path, std::string_view extensi
     return AssetFile{std::move(name), std::move(*bytes)};
 }
 
+/// "a" or "an", as the name begins.
+std::string_view Article(std::string_view name) {
+    return !name.empty() && std::string_view("AEIOU").find(name.front()) != std::string_view::npos
+               ? "an"
+               : "a";
+}
+
 /// What a JSON file says that it is.
 std::string StatedType(const AssetFile& file) {
     const JsonDocument document(file.name, file.bytes);
     const AssetNode root = document.Root();
     return root.Has("type") ? root.Member("type").Text() : TypeOf<Template>().Name();
+}
+
+/// Throws when the JSON file states a kind other than `type`, such as a material given as a
+/// model. A template is also read as the plan of its objects.
+void RefuseOtherKind(const TypeInfo& type, const AssetFile& file) {
+    if (ExtensionOf(type) != JsonExtension) {
+        return;
+    }
+    std::string stated;
+    try {
+        stated = StatedType(file);
+    } catch (const AssetError&) {
+        return;
+    }
+    // The plan is what a template is read as; an author knows it as the template.
+    const std::string& wanted =
+        type.IsA(TypeOf<Blueprint>()) ? TypeOf<Template>().Name() : type.Name();
+    if (stated != wanted) {
+        throw AssetError(fmt::format("{}: is {} {}, not {} {}", file.name, Article(stated), stated,
+                                     Article(wanted), wanted));
+    }
 }
 
 /// Names the line of the value that a file's validation refuses, which is read again for it.
@@ -75,7 +104,14 @@ std::shared_ptr<Asset> AssetLibrary::Load(const TypeInfo& type, std::string_view
     if (!file) {
         throw AssetError(fmt::format("{}{}: no such file", path, ExtensionOf(type)));
     }
-    return Build(key, *file);
+    try {
+        return Build(key, *file);
+    } catch (const AssetError&) {
+        // A file of another kind is the fault of whoever names it, not of its own contents.
+        // Its kind is read only then, so that a good file is parsed once.
+        RefuseOtherKind(type, *file);
+        throw;
+    }
 }
 
 std::shared_ptr<Asset> AssetLibrary::TryLoad(const TypeInfo& type, std::string_view path) {

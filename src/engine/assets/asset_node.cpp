@@ -392,14 +392,14 @@ const std::string& AssetNode::Text() const {
 std::size_t AssetNode::Choice(std::span<const std::string_view> names) const {
     const auto found = IsText() ? std::ranges::find(names, Text()) : names.end();
     if (found == names.end()) {
-        Fail(fmt::format("expected one of \"{}\"", fmt::join(names, "\", \"")));
+        Fail(fmt::format("expected one of \"{}\", not {}", fmt::join(names, "\", \""), Given()));
     }
     return found - names.begin();
 }
 
 void AssetNode::Numbers(std::span<float> values) const {
     if (!IsArray() || Size() != values.size()) {
-        Fail(fmt::format("expected a list of {} numbers", values.size()));
+        Fail(fmt::format("expected a list of {} numbers, not {}", values.size(), Given()));
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
         values[i] = static_cast<float>((*this)[i].Number());
@@ -590,8 +590,25 @@ void AssetNode::FailAtMember(const std::string& key, std::string_view problem) c
 
 void AssetNode::Expect(bool holds, std::string_view kind) const {
     if (!holds) {
-        Fail(fmt::format("expected {}", kind));
+        Fail(fmt::format("expected {}, not {}", kind, Given()));
     }
+}
+
+std::string AssetNode::Given() const {
+    // Enough of a text or a number to know it by.
+    constexpr std::size_t Longest = 40;
+    const Json& json = ValueAt(_value);
+    if (json.is_array()) {
+        return fmt::format("a list of {}", json.size());
+    }
+    if (json.is_object()) {
+        return "an object";
+    }
+    std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > Longest) {
+        text = text.substr(0, Longest - 3) + "...";
+    }
+    return text;
 }
 
 std::string ToJson(double value) {

@@ -118,7 +118,10 @@ private:
     std::string WhereWithLineOf(const void* value) const;
     /// Refuses the member of this object that has the key, at its line.
     [[noreturn]] void FailAtMember(const std::string& key, std::string_view problem) const;
+    /// Refuses this value unless it `holds`, as not the kind of value expected.
     void Expect(bool holds, std::string_view kind) const;
+    /// What this value is, for a message: such as `"yes"`, `2.5` or `a list of 2`.
+    std::string Given() const;
 
     const JsonDocument* _document;
     const void* _value;
