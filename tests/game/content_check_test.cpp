@@ -446,6 +446,14 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
           {"Levels/4.json", group,
            after(R"({ "template": "Obstacles/Wall", "position": [0, 0, 50] },)")}},
          "Levels/4.json:18: children[9] (Obstacles/Wall): the row of obstacles at z = 50 " + row},
+        // The group beyond the first row's gap is too far aside for the crowd to pick up, so its
+        // teeth do not take the crowd through the second row's gap on their side.
+        {{{"Levels/4.json", group,
+           after(R"({ "template": "Obstacles/Spikes6", "position": [0.7, 0, 48] },
+                    { "template": "Recruits/Five", "position": [2.2, 0, 49.5] },
+                    { "template": "Obstacles/Spikes6", "position": [-0.7, 0, 51.5] },)")}},
+         "Levels/4.json:20: children[11] (Obstacles/Spikes6): the row of obstacles at z = 51.5 "
+         "leaves its gaps where no tooth that comes to it can get to in time"},
         // A group behind the runner's start is never picked up: 31 teeth are offered, not 43.
         {{{"Levels/1.json", "[0, 0, 102]", "[0, 0, -5]"},
           {"Levels/1.json", R"("Health": 100)", R"("Health": 500)"}},

@@ -368,16 +368,15 @@ public:
             const Vec3 at = recruit->GetTransform().Position();
             const bool starts =
                 recruit->GetSceneObject().GetComponentInParents<CRunner>() == &runner;
-            const bool waits =
-                recruit->GetSceneObject().GetComponentInParents<CRecruitPoint>() != nullptr;
+            const CRecruitPoint* group =
+                recruit->GetSceneObject().GetComponentInParents<CRecruitPoint>();
             if (starts) {
                 _starts.emplace_back(at.z, at.x);
-            } else if (waits) {
-                _waiting.emplace_back(at.z, at.x);
+            } else if (group != nullptr) {
+                _waiting.push_back({group, at.z, at.x});
             }
         }
         std::ranges::sort(_starts);
-        std::ranges::sort(_waiting);
     }
 
     void Follow(const WhereOf& where, Mistakes& found) {
@@ -389,15 +388,11 @@ public:
         Stretches ground;
         std::vector<Flight> flights;
         std::size_t started = 0;
-        std::size_t joined = 0;
+        std::vector<const CRecruitPoint*> joined;
         float skipUntil = begin - 1;
         const int steps = static_cast<int>(std::ceil((_finish - begin) / Step));
         for (int step = 0; step <= steps; ++step) {
             const float z = begin + static_cast<float>(step) * Step;
-            const bool alive =
-                !ground.empty() || std::ranges::any_of(flights, [](const Flight& flight) {
-                    return !flight.teeth.empty();
-                });
             ground = Spread(std::move(ground), _road);
             for (Flight& flight : flights) {
                 flight.teeth = Spread(std::move(flight.teeth), _road);
@@ -405,13 +400,8 @@ public:
             for (; started < _starts.size() && _starts[started].first <= z; ++started) {
                 ground.emplace_back(_starts[started].second, _starts[started].second);
             }
-            // A group joins when a tooth of the crowd touches it.
-            for (; joined < _waiting.size() && _waiting[joined].first <= z; ++joined) {
-                if (alive) {
-                    ground.emplace_back(_waiting[joined].second, _waiting[joined].second);
-                }
-            }
             ground = Joined(std::move(ground));
+            Join(z, ground, joined);
             Throw(z, ground, flights);
             Land(z, ground, flights);
             ground = Common(ground, Free(z, 0));
@@ -450,6 +440,28 @@ private:
     float Lift(const Flight& flight, float z) const {
         const float share = std::clamp((z - flight.from) / _flight, 0.0f, 1.0f);
         return 4 * _jumpHeight * share * (1 - share);
+    }
+
+    /// A group joins, all its teeth at once, when a tooth of the crowd on the ground comes near
+    /// enough to one of them to touch it; one that the crowd cannot steer to waits on its own.
+    void Join(float z, Stretches& ground, std::vector<const CRecruitPoint*>& joined) const {
+        const float touch = 2 * _tooth.radius;
+        for (const Waiting& waiting : _waiting) {
+            if (std::abs(waiting.z - z) > touch || std::ranges::count(joined, waiting.group) > 0 ||
+                std::ranges::none_of(ground, [&](const auto& stretch) {
+                    return waiting.x >= stretch.first - touch &&
+                           waiting.x <= stretch.second + touch;
+                })) {
+                continue;
+            }
+            joined.push_back(waiting.group);
+            for (const Waiting& tooth : _waiting) {
+                if (tooth.group == waiting.group) {
+                    ground.emplace_back(tooth.x, tooth.x);
+                }
+            }
+            ground = Joined(std::move(ground));
+        }
     }
 
     /// Teeth on the ground that touch a pad take off from where it begins.
@@ -550,9 +562,15 @@ private:
     float _jumpHeight;
     std::vector<Obstacle> _deadly;
     std::vector<Obstacle> _pads;
-    /// The teeth's places, by z and x: the crowd's at the start, and the groups'.
+    /// A tooth that waits in its group for the crowd to pick it up.
+    struct Waiting {
+        const CRecruitPoint* group = nullptr;
+        float z = 0;
+        float x = 0;
+    };
+    /// The teeth's places: the crowd's at the start, by z and x, and the groups'.
     std::vector<std::pair<float, float>> _starts;
-    std::vector<std::pair<float, float>> _waiting;
+    std::vector<Waiting> _waiting;
 };
 
 } // namespace
