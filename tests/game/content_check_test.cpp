@@ -454,6 +454,17 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
                     { "template": "Obstacles/Spikes6", "position": [-0.7, 0, 51.5] },)")}},
          "Levels/4.json:20: children[11] (Obstacles/Spikes6): the row of obstacles at z = 51.5 "
          "leaves its gaps where no tooth that comes to it can get to in time"},
+        // Turning twenty times a second, the spinner's arms sweep its gaps beside the spikes
+        // shut while any tooth runs past them.
+        {{{"Levels/4.json", group,
+           after(
+               R"({ "template": "Obstacles/Spinner", "position": [0, 0, 50], "CObstacle": { "rotateVector": [0, 7200, 0] } },
+                    { "template": "Obstacles/Spikes2", "position": [-2.5, 0, 50] },
+                    { "template": "Obstacles/Spikes2", "position": [2.5, 0, 50] },)")}},
+         "Levels/4.json:18: children[9] (Obstacles/Spinner): the row of obstacles at z = 50, with "
+         "children[10] (Obstacles/Spikes2) at line 19 and children[11] (Obstacles/Spikes2) at "
+         "line 20, moves so that no tooth gets through: its gaps are open too briefly, or too far "
+         "from where the teeth can be, whenever the crowd comes to it"},
         // A group behind the runner's start is never picked up: 31 teeth are offered, not 43.
         {{{"Levels/1.json", "[0, 0, 102]", "[0, 0, -5]"},
           {"Levels/1.json", R"("Health": 100)", R"("Health": 500)"}},
@@ -567,6 +578,19 @@ TEST(ContentCheckTest, PassesARowThatAToothGetsThrough) {
                             { "template": "Obstacles/Spikes2", "position": [2.5, 0, 50] },)"}}},
         {"Levels/4.json",
          {{group, group + R"({ "template": "Obstacles/Spikes3", "position": [0, 0, 2] },)"}}},
+        // Moving fast, a spinner still leaves its gaps open long enough, and a row that slides
+        // opens a gap at its side once in each slide.
+        {"Levels/4.json",
+         {{group,
+           group +
+               R"({ "template": "Obstacles/Spinner", "position": [0, 0, 50], "CObstacle": { "rotateVector": [0, 720, 0] } },
+                            { "template": "Obstacles/Spikes2", "position": [-2.5, 0, 50] },
+                            { "template": "Obstacles/Spikes2", "position": [2.5, 0, 50] },)"}}},
+        {"Levels/5.json",
+         {{R"({ "template": "Obstacles/Pad", "position": [-1.7, 0, 30] },)", ""},
+          {R"({ "template": "Obstacles/Pad", "position": [1.7, 0, 30] },)", ""},
+          {R"("Obstacles/Spikes6", "position": [0, 0, 36])",
+           R"("Obstacles/Spikes6", "position": [0, 0, 36], "CObstacle": { "obstacleType": "Moving", "moveOffset": 2, "moveTime": 1 })"}}},
     };
     for (const auto& [level, edits] : cases) {
         SCOPED_TRACE(edits.front().second);

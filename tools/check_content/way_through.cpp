@@ -41,6 +41,9 @@ constexpr int TurnSteps = 128;
 constexpr float TurnsLookedAt = 4;
 /// The corners of the polygon that stands for a tooth's round outline.
 constexpr int RoundCorners = 16;
+/// The moments of a moving obstacle's cycle that the teeth may come to it at: the round starts
+/// when the player first touches the screen, while the obstacles move from the level's start.
+constexpr int Phases = 32;
 
 /// Closed stretches of x, in order and apart.
 using Stretches = std::vector<std::pair<float, float>>;
@@ -217,14 +220,107 @@ std::optional<Tooth> ToothOf(const CRecruit& recruit) {
     return tooth;
 }
 
+/// Where a collider would be were its obstacle moved by `offset` and turned about its own
+/// place from `from` to `to`.
+Solid Moved(Solid solid, const Vec3& pivot, const Vec3& offset, const engine::Quat& from,
+            const engine::Quat& to) {
+    const engine::Quat turn = to * glm::inverse(from);
+    solid.center = pivot + offset + turn * (solid.center - pivot);
+    solid.rotation = turn * solid.rotation;
+    return solid;
+}
+
+/// How an obstacle moves in the round, as its tween moves it.
+struct Motion {
+    enum class Kind { Stands, Slides, Turns } kind = Kind::Stands;
+    /// A slider's travel, and the seconds that it takes one way.
+    Vec3 along{0};
+    float moveTime = 0;
+    /// A turner's angles at the start and after each turn's seconds.
+    Vec3 start{0};
+    Vec3 turnTo{0};
+    Vec3 pivot{0};
+
+    /// The seconds after which it moves as it did from the start.
+    float Cycle() const {
+        return kind == Kind::Slides ? 2 * moveTime : TurnsLookedAt * CSObstacles::RotationSeconds;
+    }
+};
+
 /// An obstacle as the teeth meet it: its footprints at each moment of its slide or its turn.
 struct Obstacle {
     const CObstacle* component = nullptr;
     std::vector<std::vector<Footprint>> moments;
     float nearZ = 0;
     float farZ = 0;
+    Motion motion;
 
     bool Reaches(float z) const { return z >= nearZ && z <= farZ; }
+
+    bool Moves() const { return motion.kind != Motion::Kind::Stands; }
+
+    /// Its footprints `seconds` after it began to move, from those where it began.
+    std::vector<Footprint> At(float seconds, const Tooth& tooth) const {
+        std::vector<Footprint> prints = moments.front();
+        if (motion.kind == Motion::Kind::Slides) {
+            // Back and forth, evenly.
+            const float legs = std::fmod(seconds / motion.moveTime, 2.0f);
+            const Vec3 offset = motion.along * (legs <= 1 ? legs : 2 - legs);
+            for (Footprint& print : prints) {
+                print.solid.center += offset;
+                for (glm::vec2& point : print.outline) {
+                    point += glm::vec2(offset.x, offset.z);
+                }
+                print.nearZ += offset.z;
+                print.farZ += offset.z;
+            }
+        } else if (motion.kind == Motion::Kind::Turns) {
+            const engine::Quat from = engine::FromEuler(motion.start);
+            const engine::Quat to =
+                engine::FromEuler(motion.start + (motion.turnTo - motion.start) *
+                                                     (seconds / CSObstacles::RotationSeconds));
+            const engine::Quat turn = to * glm::inverse(from);
+            const bool aboutUp = std::abs(turn.x) < Hair && std::abs(turn.z) < Hair;
+            for (Footprint& print : prints) {
+                const Solid solid = Moved(print.solid, motion.pivot, Vec3(0), from, to);
+                if (!aboutUp) {
+                    print = FootprintOf(solid, tooth.radius);
+                    continue;
+                }
+                // Turned about the upright, its outline turns with it.
+                print.solid = solid;
+                for (glm::vec2& point : print.outline) {
+                    const Vec3 turned =
+                        motion.pivot + turn * (Vec3(point.x, 0, point.y) - motion.pivot);
+                    point = {turned.x, turned.z};
+                }
+                print.nearZ = print.farZ = print.outline.front().y;
+                for (const glm::vec2& point : print.outline) {
+                    print.nearZ = std::min(print.nearZ, point.y);
+                    print.farZ = std::max(print.farZ, point.y);
+                }
+            }
+        }
+        return prints;
+    }
+
+    /// The x that it keeps a tooth on the road out of at z, `seconds` after it began to move.
+    Stretches KeepsAt(float z, const Tooth& tooth, float seconds) const {
+        Stretches now;
+        for (const Footprint& print : At(seconds, tooth)) {
+            const auto reach = tooth.ReachBeside(print.low, print.high, 0);
+            if (!reach) {
+                continue;
+            }
+            const auto across = *reach < tooth.radius - Hair
+                                    ? FootprintOf(print.solid, *reach).Across(z)
+                                    : print.Across(z);
+            if (across) {
+                now.push_back(*across);
+            }
+        }
+        return Joined(std::move(now));
+    }
 
     /// The x that it keeps a tooth at height `lift` out of at z, whatever the moment.
     Stretches Keeps(float z, float lift, const Tooth& tooth) const {
@@ -252,16 +348,6 @@ struct Obstacle {
         return always.value_or(Stretches{});
     }
 };
-
-/// Where a collider would be were its obstacle moved by `offset` and turned about its own
-/// place from `from` to `to`.
-Solid Moved(Solid solid, const Vec3& pivot, const Vec3& offset, const engine::Quat& from,
-            const engine::Quat& to) {
-    const engine::Quat turn = to * glm::inverse(from);
-    solid.center = pivot + offset + turn * (solid.center - pivot);
-    solid.rotation = turn * solid.rotation;
-    return solid;
-}
 
 /// The angles that a turning obstacle starts from, as its turn takes them.
 Vec3 StartAngles(const engine::Transform& transform) {
@@ -300,6 +386,9 @@ Obstacle Meet(const CObstacle& obstacle, const Tooth& tooth) {
         for (int step = 0; step <= SlideSteps; ++step) {
             addMoment(along * (static_cast<float>(step) / SlideSteps), rotation);
         }
+        if (obstacle.moveTime > 0) {
+            met.motion = {Motion::Kind::Slides, along, obstacle.moveTime};
+        }
     } else if (obstacle.obstacleType == ObstacleType::Rotating &&
                glm::any(glm::notEqual(obstacle.rotateVector, start))) {
         for (int step = 0; step < TurnSteps; ++step) {
@@ -308,6 +397,10 @@ Obstacle Meet(const CObstacle& obstacle, const Tooth& tooth) {
             addMoment(Vec3(0),
                       engine::FromEuler(start + (obstacle.rotateVector - start) * seconds));
         }
+        met.motion.kind = Motion::Kind::Turns;
+        met.motion.start = start;
+        met.motion.turnTo = obstacle.rotateVector;
+        met.motion.pivot = pivot;
     } else {
         addMoment(Vec3(0), rotation);
     }
@@ -356,13 +449,17 @@ public:
           _road(runner.leftRoadBorder + tooth.radius, runner.rightRoadBorder - tooth.radius),
           _flight(core.speed * CSObstacles::JumpSeconds),
           _lateTakeOff(core.speed * engine::Time::FixedDelta),
-          _jumpHeight(core.jumpHeight) {
+          _jumpHeight(core.jumpHeight),
+          _speed(core.speed) {
         for (const CObstacle* obstacle :
              level.GetComponentsInChildren<CObstacle>(Include::Inactive)) {
             if (IsSwitchedOn(obstacle->GetSceneObject())) {
                 (obstacle->obstacleType == ObstacleType::Jumping ? _pads : _deadly)
                     .push_back(Meet(*obstacle, tooth));
             }
+        }
+        for (const Obstacle& obstacle : _deadly) {
+            _cycle = obstacle.Moves() ? std::max(_cycle, obstacle.motion.Cycle()) : _cycle;
         }
         for (const CRecruit* recruit : level.GetComponentsInChildren<CRecruit>()) {
             const Vec3 at = recruit->GetTransform().Position();
@@ -386,6 +483,9 @@ public:
         const float begin = _starts.front().first;
         const float lastStart = _starts.back().first;
         Stretches ground;
+        // Among moving obstacles, where the teeth can be for each moment of the obstacles' cycle
+        // that the crowd may have set out at; `ground` is then where they can be at any.
+        std::vector<Stretches> phases;
         std::vector<Flight> flights;
         std::size_t started = 0;
         std::vector<const CRecruitPoint*> joined;
@@ -394,17 +494,47 @@ public:
         for (int step = 0; step <= steps; ++step) {
             const float z = begin + static_cast<float>(step) * Step;
             ground = Spread(std::move(ground), _road);
+            for (Stretches& phase : phases) {
+                phase = Spread(std::move(phase), _road);
+            }
             for (Flight& flight : flights) {
                 flight.teeth = Spread(std::move(flight.teeth), _road);
             }
-            for (; started < _starts.size() && _starts[started].first <= z; ++started) {
-                ground.emplace_back(_starts[started].second, _starts[started].second);
+            if (std::ranges::none_of(_deadly, [z](const Obstacle& obstacle) {
+                    return obstacle.Moves() && obstacle.Reaches(z);
+                })) {
+                phases.clear();
+            } else if (phases.empty()) {
+                phases.assign(Phases, ground);
             }
-            ground = Joined(std::move(ground));
-            Join(z, ground, joined);
+            const auto arrive = [&](Stretches teeth) {
+                for (Stretches& phase : phases) {
+                    phase.insert(phase.end(), teeth.begin(), teeth.end());
+                    phase = Joined(std::move(phase));
+                }
+                ground.insert(ground.end(), teeth.begin(), teeth.end());
+                ground = Joined(std::move(ground));
+            };
+            Stretches starting;
+            for (; started < _starts.size() && _starts[started].first <= z; ++started) {
+                starting.emplace_back(_starts[started].second, _starts[started].second);
+            }
+            arrive(std::move(starting));
+            arrive(Join(z, ground, joined));
             Throw(z, ground, flights);
-            Land(z, ground, flights);
-            ground = Common(ground, Free(z, 0));
+            arrive(Land(z, flights));
+            if (phases.empty()) {
+                ground = Common(ground, Free(z, 0));
+            } else {
+                ground.clear();
+                for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+                    const float seconds =
+                        _cycle * static_cast<float>(phase) / Phases + (z - begin) / _speed;
+                    phases[phase] = Common(phases[phase], Free(z, 0, seconds));
+                    ground.insert(ground.end(), phases[phase].begin(), phases[phase].end());
+                }
+                ground = Joined(std::move(ground));
+            }
             for (Flight& flight : flights) {
                 flight.teeth = Common(flight.teeth, Free(z, Lift(flight, z)));
             }
@@ -415,22 +545,27 @@ public:
             if (through || z < lastStart || z <= skipUntil) {
                 if (!through && z <= skipUntil) {
                     ground = Free(z, 0);
+                    phases.clear();
                 }
                 continue;
             }
             skipUntil = Name(z, where, found);
             ground = Free(z, 0);
+            phases.clear();
             flights.clear();
         }
     }
 
 private:
-    /// Where a tooth's middle can be at z, at a height of `lift` above the road.
-    Stretches Free(float z, float lift) const {
+    /// Where a tooth's middle can be at z, at a height of `lift` above the road: whatever the
+    /// moving obstacles' moment, or `seconds` after they began to move.
+    Stretches Free(float z, float lift, std::optional<float> seconds = std::nullopt) const {
         Stretches taken;
         for (const Obstacle& obstacle : _deadly) {
             if (obstacle.Reaches(z)) {
-                const Stretches keeps = obstacle.Keeps(z, lift, _tooth);
+                const Stretches keeps = seconds && obstacle.Moves()
+                                            ? obstacle.KeepsAt(z, _tooth, *seconds)
+                                            : obstacle.Keeps(z, lift, _tooth);
                 taken.insert(taken.end(), keeps.begin(), keeps.end());
             }
         }
@@ -444,7 +579,9 @@ private:
 
     /// A group joins, all its teeth at once, when a tooth of the crowd on the ground comes near
     /// enough to one of them to touch it; one that the crowd cannot steer to waits on its own.
-    void Join(float z, Stretches& ground, std::vector<const CRecruitPoint*>& joined) const {
+    Stretches Join(float z, const Stretches& ground,
+                   std::vector<const CRecruitPoint*>& joined) const {
+        Stretches teeth;
         const float touch = 2 * _tooth.radius;
         for (const Waiting& waiting : _waiting) {
             if (std::abs(waiting.z - z) > touch || std::ranges::count(joined, waiting.group) > 0 ||
@@ -457,11 +594,11 @@ private:
             joined.push_back(waiting.group);
             for (const Waiting& tooth : _waiting) {
                 if (tooth.group == waiting.group) {
-                    ground.emplace_back(tooth.x, tooth.x);
+                    teeth.emplace_back(tooth.x, tooth.x);
                 }
             }
-            ground = Joined(std::move(ground));
         }
+        return teeth;
     }
 
     /// Teeth on the ground that touch a pad take off from where it begins.
@@ -485,23 +622,26 @@ private:
         }
     }
 
-    void Land(float z, Stretches& ground, std::vector<Flight>& flights) const {
+    /// The teeth that come down at z.
+    Stretches Land(float z, std::vector<Flight>& flights) const {
+        Stretches landed;
         for (auto flight = flights.begin(); flight != flights.end();) {
             if (z - flight->from >= _flight) {
-                ground.insert(ground.end(), flight->teeth.begin(), flight->teeth.end());
-                ground = Joined(std::move(ground));
+                landed.insert(landed.end(), flight->teeth.begin(), flight->teeth.end());
                 flight = flights.erase(flight);
             } else {
                 ++flight;
             }
         }
+        return landed;
     }
 
     /// Names the row of obstacles at z that no tooth comes through, and says how far it reaches.
     float Name(float z, const WhereOf& where, Mistakes& found) const {
         std::vector<const Obstacle*> row;
         for (const Obstacle& obstacle : _deadly) {
-            if (obstacle.Reaches(z) && !obstacle.Keeps(z, 0, _tooth).empty()) {
+            if (obstacle.Reaches(z) &&
+                (obstacle.Moves() || !obstacle.Keeps(z, 0, _tooth).empty())) {
                 row.push_back(&obstacle);
             }
         }
@@ -541,6 +681,10 @@ private:
                 "leaves no way through: no gap in it is as wide as a tooth, {}, "
                 "and no pad before it throws the teeth over it",
                 Number(2 * _tooth.radius));
+        } else if (std::ranges::any_of(row, &Obstacle::Moves)) {
+            why =
+                "moves so that no tooth gets through: its gaps are open too briefly, or too far "
+                "from where the teeth can be, whenever the crowd comes to it";
         } else {
             why =
                 "leaves its gaps where no tooth that comes to it can get to in time: the teeth "
@@ -560,6 +704,9 @@ private:
     /// How much further on a tooth may be when its touch of a pad is found.
     float _lateTakeOff;
     float _jumpHeight;
+    /// How fast the teeth run, and the longest cycle of a moving obstacle.
+    float _speed;
+    float _cycle = 0;
     std::vector<Obstacle> _deadly;
     std::vector<Obstacle> _pads;
     /// A tooth that waits in its group for the crowd to pick it up.
