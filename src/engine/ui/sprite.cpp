@@ -57,7 +57,7 @@ void Sprite::Load(const AssetFile& file) {
             throw AssetError(file.name + ": " + problem);
         }
     };
-    const std::size_t start = file.bytes.find("<svg");
+    const std::size_t start = SvgElementAt(file.bytes);
     require(start != file.bytes.npos, "has no <svg> element");
     if (const auto cut = SvgCutShort(file.bytes)) {
         throw AssetError(fmt::format("{}:{}: {}", file.name, cut->line, cut->problem));

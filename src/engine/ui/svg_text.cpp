@@ -271,6 +271,63 @@ std::optional<std::pair<std::string_view, std::size_t>> ValueAfter(std::string_v
     return std::pair(Trimmed(raw), at + lead);
 }
 
+/// Where what begins at `at` with `begins` ends, after its `ends`; npos where it does not begin so
+/// or never ends.
+std::size_t EndOf(std::string_view svg, std::size_t at, std::string_view begins,
+                  std::string_view ends) {
+    if (!svg.substr(at).starts_with(begins)) {
+        return svg.npos;
+    }
+    const std::size_t end = svg.find(ends, at + begins.size());
+    return end == svg.npos ? svg.npos : end + ends.size();
+}
+
+/// The stretches of the picture that may give a colour: its tags, and what a <style> holds. A
+/// comment, the prolog, the doctype and the text of a <title> or a <desc> draw nothing.
+std::vector<std::pair<std::size_t, std::size_t>> Drawn(std::string_view svg) {
+    std::vector<std::pair<std::size_t, std::size_t>> drawn;
+    bool inStyle = false;
+    std::size_t text = 0;
+    for (std::size_t at = svg.find('<'); at != svg.npos; at = svg.find('<', at)) {
+        if (inStyle) {
+            drawn.emplace_back(text, at);
+        }
+        std::size_t end = EndOf(svg, at, "<!--", "-->");
+        if (const std::size_t data = EndOf(svg, at, "<![CDATA[", "]]>"); data != svg.npos) {
+            if (inStyle) {
+                drawn.emplace_back(at, data);
+            }
+            end = data;
+        }
+        end = end != svg.npos ? end : EndOf(svg, at, "<?", "?>");
+        end = end != svg.npos ? end : EndOf(svg, at, "<!", ">");
+        if (end == svg.npos) {
+            // A tag; a quoted value may hold a '>'.
+            end = at + 1;
+            for (char quote = 0; end < svg.size() && (quote != 0 || svg[end] != '>'); ++end) {
+                if (quote == 0 && (svg[end] == '"' || svg[end] == '\'')) {
+                    quote = svg[end];
+                } else if (svg[end] == quote) {
+                    quote = 0;
+                }
+            }
+            end = std::min(end + 1, svg.size());
+            drawn.emplace_back(at, end);
+            const bool closing = at + 1 < svg.size() && svg[at + 1] == '/';
+            std::size_t nameEnd = at + (closing ? 2 : 1);
+            while (nameEnd < end && IsNameCharacter(svg[nameEnd])) {
+                ++nameEnd;
+            }
+            if (svg.substr(at + (closing ? 2 : 1), nameEnd - at - (closing ? 2 : 1)) == "style") {
+                inStyle = !closing && svg[end - 2] != '/';
+            }
+        }
+        text = end;
+        at = end;
+    }
+    return drawn;
+}
+
 } // namespace
 
 std::optional<std::array<std::uint8_t, 3>> SvgColour(std::string_view text) {
@@ -293,10 +350,20 @@ std::optional<std::array<std::uint8_t, 3>> SvgColour(std::string_view text) {
 
 void ForEachSvgColour(std::string_view svg,
                       const std::function<void(std::string_view colour, std::size_t at)>& visit) {
+    const auto drawn = Drawn(svg);
+    // The stretches are in order and apart.
+    const auto isDrawn = [&drawn](std::size_t at) {
+        const auto after =
+            std::ranges::upper_bound(drawn, at, {}, &std::pair<std::size_t, std::size_t>::first);
+        return after != drawn.begin() && at < std::prev(after)->second;
+    };
     for (const std::string_view property : Properties) {
         for (std::size_t at = svg.find(property); at != svg.npos;
              at = svg.find(property, at + property.size())) {
             const std::size_t end = at + property.size();
+            if (!isDrawn(at)) {
+                continue;
+            }
             // "fill:red" is a style's, and "xlink:fill" no colour.
             if ((at > 0 && IsNameCharacter(svg[at - 1])) ||
                 (end < svg.size() && IsNameCharacter(svg[end]) && svg[end] != ':')) {
@@ -307,6 +374,17 @@ void ForEachSvgColour(std::string_view svg,
             }
         }
     }
+}
+
+std::size_t SvgElementAt(std::string_view svg) {
+    for (const auto& [from, to] : Drawn(svg)) {
+        constexpr std::string_view Tag = "<svg";
+        if (svg.substr(from, to - from).starts_with(Tag) && from + Tag.size() < to &&
+            !IsNameCharacter(svg[from + Tag.size()])) {
+            return from;
+        }
+    }
+    return svg.npos;
 }
 
 std::string WithHexColours(std::string_view svg) {

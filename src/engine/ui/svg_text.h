@@ -24,6 +24,9 @@ std::optional<std::array<std::uint8_t, 3>> SvgColour(std::string_view text);
 void ForEachSvgColour(std::string_view svg,
                       const std::function<void(std::string_view colour, std::size_t at)>& visit);
 
+/// Where the tag of the <svg> element begins, past any prolog and comment; npos without one.
+std::size_t SvgElementAt(std::string_view svg);
+
 /// The picture with every colour that is given by name or by rgb() written as #rrggbb, the form
 /// that every drawing of SVG knows.
 std::string WithHexColours(std::string_view svg);

@@ -73,12 +73,16 @@ TEST_F(GraphicTest, ASpriteReadsItsRootElementAndRefusesABrokenOne) {
 }
 
 TEST_F(GraphicTest, ASpriteGivesItsColoursAsHexAndRefusesOneThatWouldNotDraw) {
-    AddFile("Named.svg", R"svg(<svg width="4" height="4">
+    // What the comments and the text say is no colour, nor an <svg> in a comment the picture.
+    AddFile("Named.svg", R"svg(<?xml version="1.0"?><!-- fill: white, as <svg> says -->
+    <svg width="4" height="4"><title>fill: the enamel</title>
+      <style><![CDATA[ .a { fill: Olive } ]]></style>
       <rect fill="Tomato" stroke = 'rgb(100%, 0%, 50%)' style="fill:navy;stroke: RED"/>
       <stop stop-color="rgb( 0 , 128 , 255 )"/><rect fill="#ABC" stroke="none"/></svg>)svg");
     const std::string svg = LoadAsset<Sprite>("Named")->Svg();
     for (const char* hex : {R"(fill="#ff6347")", "'#ff0080'", "fill:#000080", "stroke: #ff0000",
-                            R"(stop-color="#0080ff")", R"(fill="#ABC")", R"(stroke="none")"}) {
+                            R"(stop-color="#0080ff")", R"(fill="#ABC")", R"(stroke="none")",
+                            "fill: #808000", "fill: white"}) {
         EXPECT_THAT(svg, testing::HasSubstr(hex));
     }
     // Below a first line that opens the picture.
