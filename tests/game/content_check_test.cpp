@@ -522,6 +522,13 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
          R"(Configs/ColorSchemes/Mint.json:16: rendererColorSchemes[0] (Raod).id: no object of the )"
          R"(game carries the renderer id "Raod", so nothing takes this entry; the renderer ids are )"
          "Road"},
+        {{{"Configs/ColorSchemes/Mint.json", R"("materials": [
+        "Materials/Mint/Road", "Materials/Mint/RoadStripe", "Materials/Mint/Kerb",
+        "Materials/KerbStripe"
+      ])",
+           R"("materials": [])"}},
+         R"(Configs/ColorSchemes/Mint.json:17: rendererColorSchemes[0] (Road).materials: gives no )"
+         R"("materials", so what carries the renderer id "Road" is drawn with none and vanishes)"},
         {{{"Configs/ColorSchemes/Mint.json", R"("id": "Accent")", R"("id": "Acent")"}},
          R"(Configs/ColorSchemes/Mint.json:13: imageColorSchemes[0] (Acent).id: no object of the )"
          R"(game carries the image id "Acent")"},

@@ -28,6 +28,7 @@ constexpr Kind Kinds[] = {
     {"rendererColorSchemes", "CRendererColorScheme", "renderer"},
 };
 
+constexpr std::string_view RendererEntries = Kinds[2].entries;
 constexpr std::string_view JsonExtension = ".json";
 
 /// Adds the ids that the carrier gives anywhere below `node`, in an object or a placing of one.
@@ -99,6 +100,19 @@ void CheckSchemeIds(const engine::AssetSource& assets, const std::vector<std::st
                 }
                 const engine::AssetNode id = list[i].Member("id");
                 if (carried[kind].contains(id.Text())) {
+                    // A renderer drawn with no material is not drawn at all.
+                    const bool drawsNothing =
+                        entries == RendererEntries &&
+                        (!list[i].Has("materials") || (list[i].Member("materials").IsArray() &&
+                                                       list[i].Member("materials").Size() == 0));
+                    if (drawsNothing) {
+                        found.push_back(fmt::format(
+                            R"({}: gives no "materials", so what carries the renderer id "{}" is )"
+                            "drawn with none and vanishes",
+                            list[i].Has("materials") ? list[i].Member("materials").Where()
+                                                     : list[i].Where(),
+                            id.Text()));
+                    }
                     continue;
                 }
                 found.push_back(fmt::format(
