@@ -1,6 +1,8 @@
 #include "backends/posix/save_folder_lock.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -42,6 +44,45 @@ TEST(SaveFolderLockTest, AHeldFolderIsRefusedToASecondHolderWhichTouchesNothingT
 
     first.reset();
     EXPECT_NO_THROW(SaveFolderLock{saves});
+}
+
+TEST(SaveFolderLockTest, AFolderIsHeldAlsoWhereItsLockFileCannotBeOpened) {
+    struct Case {
+        std::string_view name;
+        std::function<void(const std::string& lockFile)> make;
+        /// Whether the system refuses to open the lock file, as it does a file of another user's.
+        bool refused = false;
+    };
+    for (const auto& [name, make, refused] : {
+             Case{"a folder in its place",
+                  [](const std::string& lockFile) {
+                      std::filesystem::create_directories(lockFile + "/mine");
+                  }},
+             {"a link that leads to itself",
+              [](const std::string& lockFile) {
+                  std::filesystem::create_symlink("save.lock", lockFile);
+              }},
+             {"another user's file", [](const std::string&) {}, true},
+         }) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        const std::string saves = folder.Path() + "/saves";
+        std::filesystem::create_directory(saves);
+        make(saves + "/save.lock");
+        SystemCalls calls = SystemCalls::Real();
+        if (refused) {
+            calls.open = [open = calls.open](const char* path, int flags, mode_t mode) {
+                if (std::string_view(path).ends_with("/save.lock")) {
+                    errno = EACCES;
+                    return -1;
+                }
+                return open(path, flags, mode);
+            };
+        }
+        const SaveFolderLock first(saves, calls);
+
+        EXPECT_THROW(SaveFolderLock(saves, calls), std::runtime_error);
+    }
 }
 
 TEST(SaveFolderLockTest, AFolderThatCannotBeMadeIsNotHeldAndNotRefused) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -13,52 +14,73 @@
 #include "backends/posix/posix_disk.h"
 
 namespace backends {
+namespace {
 
-SaveFolderLock::SaveFolderLock(const std::string& folder) {
+std::string HeldSentence(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::path whole = std::filesystem::absolute(folder, ignored).lexically_normal();
+    if (!whole.has_filename() && whole.has_relative_path()) {
+        whole = whole.parent_path();
+    }
+    return fmt::format(
+        "another game that is running holds the save folder {}, and only one at a "
+        "time may play with it",
+        whole.string());
+}
+
+} // namespace
+
+SaveFolderLock::SaveFolderLock(const std::string& folder, SystemCalls calls)
+    : _calls(std::move(calls)) {
     if (folder.empty()) {
         return;
     }
     try {
-        PosixDisk().MakeFolder(folder);
+        PosixDisk(_calls).MakeFolder(folder);
     } catch (const std::system_error&) {
         return;
     }
-    // The lock is on a file of its own, which stays empty, so that no save ever replaces it.
+    // The folder itself is held, which takes nothing written there and serves whatever lies in
+    // it: a lock file that has become a folder, or another user's, cannot be opened.
+    Hold(_calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0), folder);
+    // And a file of its own, which stays empty so that no save ever replaces it, for the file
+    // systems that lock only what is open for writing.
     const std::string path = folder + "/save.lock";
-    _descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (_descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    int descriptor = _calls.open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
         // A folder that may only be read is still held, by the file that an earlier run made.
-        _descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        descriptor = _calls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     }
-    if (_descriptor < 0) {
+    Hold(descriptor, folder);
+}
+
+void SaveFolderLock::Hold(int descriptor, const std::string& folder) {
+    if (descriptor < 0) {
         return;
     }
     int result = 0;
-    while ((result = flock(_descriptor, LOCK_EX | LOCK_NB)) < 0 && errno == EINTR) {
+    while ((result = _calls.flock(descriptor, LOCK_EX | LOCK_NB)) < 0 && errno == EINTR) {
     }
     if (result == 0) {
+        _descriptors.push_back(descriptor);
         return;
     }
     const int error = errno;
-    close(_descriptor);
-    _descriptor = -1;
+    _calls.close(descriptor);
     if (error == EWOULDBLOCK) {
-        std::error_code ignored;
-        std::filesystem::path whole = std::filesystem::absolute(folder, ignored).lexically_normal();
-        if (!whole.has_filename() && whole.has_relative_path()) {
-            whole = whole.parent_path();
-        }
-        throw std::runtime_error(
-            fmt::format("another game that is running holds the save folder "
-                        "{}, and only one at a time may play with it",
-                        whole.string()));
+        Release();
+        throw std::runtime_error(HeldSentence(folder));
+    }
+}
+
+void SaveFolderLock::Release() {
+    for (const int descriptor : std::exchange(_descriptors, {})) {
+        _calls.close(descriptor);
     }
 }
 
 SaveFolderLock::~SaveFolderLock() {
-    if (_descriptor >= 0) {
-        close(_descriptor);
-    }
+    Release();
 }
 
 } // namespace backends

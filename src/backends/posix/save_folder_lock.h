@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "backends/posix/system_calls.h"
 
 namespace backends {
 
@@ -13,13 +16,19 @@ public:
     /// the folder, where another game holds it. Where the folder cannot be made or held (a folder
     /// below a file, a file system without locks), nothing is held and the game plays on: its
     /// saves then say what fails.
-    explicit SaveFolderLock(const std::string& folder);
+    explicit SaveFolderLock(const std::string& folder, SystemCalls calls = SystemCalls::Real());
     SaveFolderLock(const SaveFolderLock&) = delete;
     SaveFolderLock& operator=(const SaveFolderLock&) = delete;
     ~SaveFolderLock();
 
 private:
-    int _descriptor = -1;
+    /// Keeps the lock on `descriptor`, or closes it where it cannot be locked. Throws where
+    /// another holds it.
+    void Hold(int descriptor, const std::string& folder);
+    void Release();
+
+    SystemCalls _calls;
+    std::vector<int> _descriptors;
 };
 
 } // namespace backends

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace backends {
@@ -23,6 +24,7 @@ SystemCalls SystemCalls::Real() {
         .rename = [](const char* from, const char* to) { return std::rename(from, to); },
         .unlink = [](const char* path) { return ::unlink(path); },
         .mkdir = [](const char* path, mode_t mode) { return ::mkdir(path, mode); },
+        .flock = [](int descriptor, int operation) { return ::flock(descriptor, operation); },
     };
 }
 

@@ -8,9 +8,10 @@
 
 namespace backends {
 
-/// The calls that PosixDisk makes of the system, each as the C library has it: -1 with errno set
-/// on failure. The real ones by default; a test puts its own in place of some, to watch what the
-/// disk asks for and in which order, or to make the system fail as a full or broken disk does.
+/// The calls that PosixDisk and SaveFolderLock make of the system, each as the C library has it: -1
+/// with errno set on failure. The real ones by default; a test puts its own in place of some, to
+/// watch what the disk asks for and in which order, or to make the system fail as a full or broken
+/// disk does.
 struct SystemCalls {
     std::function<int(const char* path, int flags, mode_t mode)> open;
     std::function<ssize_t(int descriptor, void* buffer, std::size_t size)> read;
@@ -23,6 +24,7 @@ struct SystemCalls {
     std::function<int(const char* from, const char* to)> rename;
     std::function<int(const char* path)> unlink;
     std::function<int(const char* path, mode_t mode)> mkdir;
+    std::function<int(int descriptor, int operation)> flock;
 
     /// Those of the C library.
     static SystemCalls Real();
