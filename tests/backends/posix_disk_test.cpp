@@ -306,6 +306,44 @@ TEST_F(PosixDiskTest, ASaveAndTheCopyOfAFileKeptAsideKeepTheRightsAndOwnerOfTheF
     }
 }
 
+TEST_F(PosixDiskTest, ASaveInPlaceOfAFileThatCouldNotBeReadIsAsPrivateAsItAndReadableByItsOwner) {
+    struct Case {
+        std::string_view name;
+        mode_t rights, saved;
+    };
+    for (const auto& [name, rights, saved] : {Case{"another user's alone", 0600, 0600},
+                                              {"another user's, for a group", 0640, 0640},
+                                              {"one that nobody may read", 0000, 0400},
+                                              {"one that its owner may only write", 0200, 0600}}) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder other;
+        WatchedSystem refusing(other.Path());
+        // As for a user whom the file's rights do not let read it.
+        refusing.Fail("open", "save/save.json", EACCES);
+        PosixDisk disk(refusing.Calls());
+        other.Write("save/save.json", OldFile);
+        const std::string path = other.Path() + "/save/save.json";
+        std::filesystem::permissions(path, static_cast<std::filesystem::perms>(rights));
+        const bool mayGiveAway = geteuid() == 0;
+        if (mayGiveAway) {
+            ASSERT_EQ(chown(path.c_str(), 4321, 4322), 0);
+        }
+        engine::SaveFile file(disk, other.Path() + "/save");
+        file.Read();
+
+        file.Write(NewValues);
+
+        EXPECT_EQ(other.Read("save/save.unreadable-1.json"), OldFile);
+        EXPECT_EQ(other.Read("save/save.json"), NewFile);
+        struct stat status{};
+        ASSERT_EQ(stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, saved);
+        if (mayGiveAway) {
+            EXPECT_EQ(status.st_uid, 4321u);
+        }
+    }
+}
+
 TEST_F(PosixDiskTest, ADraftIsNeverMoreOpenThanItsFileNorRefusedForAnOwnerItCannotSet) {
     folder.Write("save/save.json", OldFile);
     std::filesystem::permissions(Path("save/save.json"), std::filesystem::perms::owner_read |

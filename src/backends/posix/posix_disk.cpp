@@ -79,7 +79,8 @@ public:
         }
     }
 
-    /// Gives the file the owner, where the system lets it, and then the rights of `model`.
+    /// Gives the file the owner, where the system lets it, and then the rights of `model`, with
+    /// the owner's right to read it.
     void TakeOwnerAndRightsOf(const struct stat& model) {
         // Only a file's owner with the right privileges may give it away, and only to a group of
         // theirs; a file that stays the user's own still gets the rights, which is what guards it.
@@ -91,7 +92,9 @@ public:
                 Throw(_path);
             }
         }
-        Checked(_path, [&] { return _calls.fchmod(_descriptor, model.st_mode & 07777); });
+        // Its owner may always read it: a save that cannot be read back is lost at the next start.
+        Checked(_path,
+                [&] { return _calls.fchmod(_descriptor, (model.st_mode & 07777) | S_IRUSR); });
     }
 
 private:

@@ -42,7 +42,7 @@ public:
     /// A new, empty file, in place of any other of that name; a link of that name is replaced, not
     /// followed. It has the rights of the file that `like` leads to, and its owner where the system
     /// lets it, so that a copy or a replacement is as private as the file that it comes from; a
-    /// file's usual rights where `like` is no file.
+    /// file's usual rights where `like` is no file. Its owner may always read it.
     virtual std::unique_ptr<DiskFile> Create(const std::string& path, const std::string& like) = 0;
     /// Writes at the file's end, and creates the file if need be.
     virtual void Append(const std::string& path, std::string_view bytes) = 0;

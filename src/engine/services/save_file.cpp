@@ -342,7 +342,9 @@ void SaveFile::Write(const StoredValues& values) {
     _disk.MakeFolder(_folder);
     const std::string file = LinkedFile();
     if (file == _path) {
-        Replace(_path, _path + ".tmp", Print(values), _path);
+        // A file that could not be read has been moved aside; the one in its place is as private.
+        const bool movedAside = _unreadable && _keptAs && !_disk.Size(_path);
+        Replace(_path, _path + ".tmp", Print(values), movedAside ? *_keptAs : _path);
         return;
     }
     // The link stays as it is, and the file that it leads to is replaced where it lies. A link that
