@@ -559,6 +559,21 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
     }
 }
 
+/// What is switched off takes no part in the round: a spare boss, finish or runner, and
+/// obstacles and teeth wherever they lie, may stay in a level.
+TEST(ContentCheckTest, PassesWhatALevelHoldsSwitchedOff) {
+    ChangedAssets assets;
+    assets.Change("Levels/6.json", R"({ "id": "finish",)",
+                  R"({ "template": "Bosses/Cake", "position": [0, 0, 171], "active": false },
+                     { "template": "Finish/Finish", "position": [0, 0, 100], "active": false },
+                     { "template": "Crowd/Runner", "position": [0, 0, 20], "active": false },
+                     { "template": "Obstacles/Spikes6", "position": [9, 0, 50], "active": false },
+                     { "template": "Obstacles/Spikes3", "position": [0, 0, 150], "active": false },
+                     { "template": "Recruits/Five", "position": [9, 0, 60], "active": false },
+                     { "id": "finish",)");
+    EXPECT_THAT(assets.Check(), IsEmpty());
+}
+
 /// A row that some tooth gets through, by a gap, over a pad or past a turn, is no mistake.
 TEST(ContentCheckTest, PassesARowThatAToothGetsThrough) {
     const std::string group = R"({ "template": "Recruits/Six", "position": [-1.8, 0, 42] },)";

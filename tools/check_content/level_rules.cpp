@@ -243,7 +243,10 @@ Landmarks FindLandmarks(const LevelFile& file, const IsBroken& isBroken, Mistake
     if (runners.empty()) {
         Add(found, file.Where(), "a level needs its runner, Crowd/Runner");
     } else {
-        marks.runner = runners.front();
+        // What is switched off takes no part in the round, and may stay in the level.
+        const auto on = std::ranges::find_if(
+            runners, [](const CRunner* runner) { return IsSwitchedOn(runner->GetSceneObject()); });
+        marks.runner = on != runners.end() ? *on : runners.front();
         const engine::Vec3 at = marks.runner->GetTransform().Position();
         if (!IsNear(at, {0, SurfaceHeight, 0})) {
             Add(found, file.Where(marks.runner->GetSceneObject()),
@@ -253,9 +256,11 @@ Landmarks FindLandmarks(const LevelFile& file, const IsBroken& isBroken, Mistake
         }
     }
     // Each runner beyond the first is named where it is placed.
-    for (const CRunner* other : runners | std::views::drop(1)) {
-        Add(found, file.Where(other->GetSceneObject()),
-            "a second runner: a level has one runner only");
+    for (const CRunner* other : runners) {
+        if (other != marks.runner && IsSwitchedOn(other->GetSceneObject())) {
+            Add(found, file.Where(other->GetSceneObject()),
+                "a second runner: a level has one runner only");
+        }
     }
     // Its borders may be what is wrong with it, in its template or as the level gives them, and
     // the road and all on it are measured by them. That mistake is named at the borders.
@@ -273,7 +278,8 @@ Landmarks FindLandmarks(const LevelFile& file, const IsBroken& isBroken, Mistake
     }
     const auto finishes = top.GetComponentsInChildren<CFinish>(Include::Inactive);
     for (const CFinish* other : finishes) {
-        if (marks.finish != nullptr && &other->GetSceneObject() != marks.finish) {
+        if (marks.finish != nullptr && &other->GetSceneObject() != marks.finish &&
+            IsSwitchedOn(other->GetSceneObject())) {
             Add(found, file.Where(other->GetSceneObject()), "a level has one finish only");
         }
     }
@@ -290,7 +296,7 @@ Landmarks FindLandmarks(const LevelFile& file, const IsBroken& isBroken, Mistake
     }
     // Any other would stand beside the fight with its health bar full.
     for (const CBoss* other : top.GetComponentsInChildren<CBoss>(Include::Inactive)) {
-        if (boss != nullptr && other != boss) {
+        if (boss != nullptr && other != boss && IsSwitchedOn(other->GetSceneObject())) {
             Add(found, file.Where(other->GetSceneObject()),
                 "a second boss: a level has one boss, as it has one finish");
         }
@@ -659,7 +665,8 @@ void CheckTeeth(const engine::AssetSource& assets, const LevelFile& file, const 
     // One mistake for each group that the file places, at its worst tooth.
     std::vector<int> reported;
     for (const CRecruit* tooth : file.Top().GetComponentsInChildren<CRecruit>(Include::Inactive)) {
-        if (tooth->GetSceneObject().GetComponentInParents<CRunner>() != nullptr) {
+        if (tooth->GetSceneObject().GetComponentInParents<CRunner>() != nullptr ||
+            !IsSwitchedOn(tooth->GetSceneObject())) {
             continue;
         }
         const int group = file.ChildHolding(tooth->GetSceneObject());
@@ -716,6 +723,9 @@ void CheckObstacles(const LevelFile& file, const Landmarks& marks, const std::ve
     const Stretch stretch = StretchOf(marks, road);
     for (const CObstacle* obstacle : obstacles) {
         const SceneObject& object = obstacle->GetSceneObject();
+        if (!IsSwitchedOn(object)) {
+            continue;
+        }
         const engine::Vec3 at = obstacle->GetTransform().Position();
         const std::string off =
             marks.runner != nullptr ? ObstacleOffTheRoad(*obstacle, *marks.runner, stretch) : "";
@@ -729,6 +739,9 @@ void CheckObstacles(const LevelFile& file, const Landmarks& marks, const std::ve
         }
         if (obstacle->obstacleType == ObstacleType::Jumping) {
             for (const CRecruitPoint* group : groups) {
+                if (!IsSwitchedOn(group->GetSceneObject())) {
+                    continue;
+                }
                 const float z = group->GetTransform().Position().z;
                 if (z > at.z + Tolerance && z < at.z + PadFlight - Tolerance) {
                     Add(found, file.Where(group->GetSceneObject()),
