@@ -465,6 +465,13 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
          "children[10] (Obstacles/Spikes2) at line 19 and children[11] (Obstacles/Spikes2) at "
          "line 20, moves so that no tooth gets through: its gaps are open too briefly, or too far "
          "from where the teeth can be, whenever the crowd comes to it"},
+        // A row that a template of its own places is named once, where the level places it.
+        {{{"Obstacles/Row.json", "",
+           R"({ "children": [{ "template": "Obstacles/Spikes3", "position": [-1.75, 0, 0] },
+                             { "template": "Obstacles/Spikes3", "position": [1.75, 0, 0] }] })"},
+          {"Levels/4.json", group,
+           after(R"({ "template": "Obstacles/Row", "position": [0, 0, 50] },)")}},
+         "Levels/4.json:18: children[9] (Obstacles/Row): the row of obstacles at z = 50 " + row},
         // A group behind the runner's start is never picked up: 31 teeth are offered, not 43.
         {{{"Levels/1.json", "[0, 0, 102]", "[0, 0, -5]"},
           {"Levels/1.json", R"("Health": 100)", R"("Health": 500)"}},

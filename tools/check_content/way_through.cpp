@@ -653,11 +653,14 @@ private:
         });
         float farZ = z;
         std::string others;
+        // Obstacles that one entry of the file places, as a template of a row does, are named once.
+        std::vector<std::string> named{where(row.front()->component->GetSceneObject())};
         for (const Obstacle* obstacle : row) {
             farZ = std::max(farZ, obstacle->farZ);
-            if (obstacle != row.front()) {
-                others += fmt::format("{} {}", others.empty() ? ", with" : " and",
-                                      AlsoAt(where(obstacle->component->GetSceneObject())));
+            const std::string at = where(obstacle->component->GetSceneObject());
+            if (std::ranges::count(named, at) == 0) {
+                named.push_back(at);
+                others += fmt::format("{} {}", others.empty() ? ", with" : " and", AlsoAt(at));
             }
         }
         const float rowZ = row.front()->component->GetTransform().Position().z;
