@@ -345,11 +345,6 @@ TEST_F(PosixDiskTest, ASaveInPlaceOfAFileThatCouldNotBeReadIsAsPrivateAsItAndRea
 }
 
 TEST_F(PosixDiskTest, ADraftIsNeverMoreOpenThanItsFileNorRefusedForAnOwnerItCannotSet) {
-    folder.Write("save/save.json", OldFile);
-    std::filesystem::permissions(Path("save/save.json"), std::filesystem::perms::owner_read |
-                                                             std::filesystem::perms::owner_write);
-    // As for a user who may not give files away.
-    system.Fail("fchown", "save/save.json.tmp", EPERM);
     std::vector<mode_t> draftRights;
     SystemCalls calls = system.Calls();
     calls.open = [open = calls.open, &draftRights](const char* path, int flags, mode_t mode) {
@@ -359,14 +354,30 @@ TEST_F(PosixDiskTest, ADraftIsNeverMoreOpenThanItsFileNorRefusedForAnOwnerItCann
         return open(path, flags, mode);
     };
     PosixDisk watched(calls);
-    engine::SaveFile file(watched, Path("save"));
-    file.Read();
+    struct Case {
+        std::string_view name;
+        int error;
+    };
+    for (const auto& [name, error] :
+         {Case{"a user who may not give files away", EPERM},
+          // Whose owner the system shows as the overflow user, which cannot be given.
+          {"a file of an owner from outside the user namespace of the game", EINVAL}}) {
+        SCOPED_TRACE(name);
+        folder.Write("save/save.json", OldFile);
+        std::filesystem::permissions(
+            Path("save/save.json"),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        system.Fail("fchown", "save/save.json.tmp", error);
+        draftRights.clear();
+        engine::SaveFile file(watched, Path("save"));
+        file.Read();
 
-    file.Write(NewValues);
+        file.Write(NewValues);
 
-    EXPECT_EQ(folder.Read("save/save.json"), NewFile);
-    EXPECT_EQ(Rights("save/save.json"), 0600u);
-    EXPECT_THAT(draftRights, ElementsAre(0600));
+        EXPECT_EQ(folder.Read("save/save.json"), NewFile);
+        EXPECT_EQ(Rights("save/save.json"), 0600u);
+        EXPECT_THAT(draftRights, ElementsAre(0600));
+    }
 }
 
 TEST_F(PosixDiskTest, FoldersThatItMakesAreTheUsersAloneAndThoseThereStayAsTheyAre) {

@@ -83,12 +83,14 @@ public:
     /// the owner's right to read it.
     void TakeOwnerAndRightsOf(const struct stat& model) {
         // Only a file's owner with the right privileges may give it away, and only to a group of
-        // theirs; a file that stays the user's own still gets the rights, which is what guards it.
+        // theirs; an owner from outside the user namespace that the game runs in, which the system
+        // shows as the overflow user, cannot be given at all. A file that stays the user's own
+        // still gets the rights, which is what guards it.
         for (const uid_t owner : {model.st_uid, static_cast<uid_t>(-1)}) {
             if (_calls.fchown(_descriptor, owner, model.st_gid) == 0) {
                 break;
             }
-            if (errno != EPERM) {
+            if (errno != EPERM && errno != EINVAL) {
                 Throw(_path);
             }
         }
