@@ -205,6 +205,8 @@ TEST_F(PosixDiskTest, ASaveThatTheSystemRefusesFailsAndLeavesAWholeFile) {
                                                      {"fsync", "save/save.json.tmp", EIO},
                                                      {"close", "save/save.json.tmp", EIO},
                                                      {"rename", "save/save.json.tmp", EIO},
+                                                     {"fchown", "save/save.json.tmp", EIO},
+                                                     {"fchmod", "save/save.json.tmp", EPERM},
                                                      {"open", "save", EMFILE, true},
                                                      {"fsync", "save", EIO, true}}) {
         SCOPED_TRACE(call + " " + path);

@@ -387,8 +387,9 @@ std::string SaveFile::LinkedFile() {
 
 void SaveFile::Replace(const std::string& path, const std::string& draft, const std::string& bytes,
                        const std::string& like) {
-    const auto file = _disk.Create(draft, like);
     try {
+        // A draft whose rights or owner cannot be set is taken away as well.
+        const auto file = _disk.Create(draft, like);
         file->Write(bytes);
         file->Sync();
         file->Close();
