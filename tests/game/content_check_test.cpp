@@ -477,6 +477,15 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
           {"Levels/1.json", R"("Health": 100)", R"("Health": 500)"}},
          "Levels/1.json:22: children[12] (boss).CBoss.Health: a boss with 500 health cannot be "
          "beaten: the level offers 31 teeth"},
+        // Beyond a row whose gap is at the far side, a group cannot be picked up.
+        {{{"Levels/1.json", R"({ "template": "Recruits/Six", "position": [-1.5, 0, 52] },)",
+           R"({ "template": "Obstacles/Spikes6", "position": [0.7, 0, 33] },)"},
+          {"Levels/1.json", R"({ "template": "Recruits/Seven", "position": [1.6, 0, 70] },)", ""},
+          {"Levels/1.json", R"({ "template": "Recruits/Three", "position": [-1.2, 0, 86] },)", ""},
+          {"Levels/1.json", R"({ "template": "Recruits/Line", "position": [0, 0, 102] },)", ""}},
+         "Levels/1.json:22: children[9] (boss).CBoss.Health: a boss with 100 health cannot be "
+         "beaten: the level offers 10 teeth, the runner's 5 included and 5 more that wait where "
+         "the crowd cannot steer to them, and at a damage of 1 they take at most 55"},
         {{{"Levels/6.json", R"("template": "Finish/Finish",)",
            R"("template": "Finish/Finish", "active": false,)"}},
          R"(Levels/6.json:26: children[16] (finish): the finish is switched off ("active": false))"},

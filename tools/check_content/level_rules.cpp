@@ -791,16 +791,23 @@ long long MostDamage(int teeth, int damage) {
     return sum;
 }
 
-/// A level can be won: it has teeth to pick up, and all of them, with the runner's, can beat the
-/// boss if none is lost on the way.
-void CheckWinnable(const LevelFile& file, const Landmarks& marks, Mistakes& found) {
+/// A level can be won: it has teeth to pick up, and all of them that the crowd can steer to, with
+/// the runner's, can beat the boss if none is lost on the way. Without `pickedUp`, every group on
+/// the road counts.
+void CheckWinnable(const LevelFile& file, const Landmarks& marks,
+                   const std::optional<PickedUp>& pickedUp, Mistakes& found) {
     int offered = 0;
     int groups = 0;
+    int outOfReach = 0;
     const auto points = file.Top().GetComponentsInChildren<CRecruitPoint>(Include::Inactive);
     for (const CRecruitPoint* group : points) {
         const int teeth = TeethBelow(group->GetSceneObject(), CrowdStart(marks));
-        offered += teeth;
         groups += teeth > 0 ? 1 : 0;
+        if (pickedUp && std::ranges::count(*pickedUp, group) == 0) {
+            outOfReach += teeth;
+        } else {
+            offered += teeth;
+        }
     }
     if (groups == 0) {
         // Which is also why the boss cannot be beaten. What a group is made of, not where one
@@ -830,8 +837,12 @@ void CheckWinnable(const LevelFile& file, const Landmarks& marks, Mistakes& foun
     if (boss->Health.Value() > most) {
         Add(found, file.Where(*marks.boss, "CBoss", "Health"),
             fmt::format("a boss with {} health cannot be beaten: the level offers {} teeth, the "
-                        "runner's {} included, {}and at a damage of {} they take at most {}",
+                        "runner's {} included{}, {}and at a damage of {} they take at most {}",
                         boss->Health.Value(), teeth, runnerTeeth,
+                        outOfReach > 0 ? fmt::format(" and {} more that wait where the crowd "
+                                                     "cannot steer to them",
+                                                     outOfReach)
+                                       : "",
                         teeth > slots ? fmt::format("the jaw holds {} of them, ", slots) : "",
                         boss->damage, most));
     }
@@ -858,12 +869,13 @@ void CheckLevel(const engine::AssetSource& assets, const SceneObject& level,
     CheckRoad(assets, file, marks, road, found);
     CheckTeeth(assets, file, marks, road, found);
     CheckObstacles(file, marks, road, found);
+    std::optional<PickedUp> pickedUp;
     if (marks.runner != nullptr && marks.finish != nullptr && core != nullptr) {
-        CheckWayThrough(
+        pickedUp = CheckWayThrough(
             level, *marks.runner, marks.finish->GetTransform().Position().z, *core,
             [&file](const SceneObject& object) { return file.Where(object); }, found);
     }
-    CheckWinnable(file, marks, found);
+    CheckWinnable(file, marks, pickedUp, found);
 }
 
 } // namespace content

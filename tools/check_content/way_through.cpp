@@ -476,9 +476,10 @@ public:
         std::ranges::sort(_starts);
     }
 
-    void Follow(const WhereOf& where, Mistakes& found) {
+    /// The groups that the crowd picks up on the way, or nothing when it cannot be followed.
+    std::optional<PickedUp> Follow(const WhereOf& where, Mistakes& found) {
         if (_starts.empty() || _road.first > _road.second) {
-            return;
+            return std::nullopt;
         }
         const float begin = _starts.front().first;
         const float lastStart = _starts.back().first;
@@ -488,7 +489,7 @@ public:
         std::vector<Stretches> phases;
         std::vector<Flight> flights;
         std::size_t started = 0;
-        std::vector<const CRecruitPoint*> joined;
+        PickedUp joined;
         float skipUntil = begin - 1;
         const int steps = static_cast<int>(std::ceil((_finish - begin) / Step));
         for (int step = 0; step <= steps; ++step) {
@@ -554,6 +555,7 @@ public:
             phases.clear();
             flights.clear();
         }
+        return joined;
     }
 
 private:
@@ -725,9 +727,10 @@ private:
 
 } // namespace
 
-void CheckWayThrough(const SceneObject& level, const CRunner& runner, float finish,
-                     const Pennick::Brindle::Configs::CoreConfig& core, const WhereOf& where,
-                     Mistakes& found) {
+std::optional<PickedUp> CheckWayThrough(const SceneObject& level, const CRunner& runner,
+                                        float finish,
+                                        const Pennick::Brindle::Configs::CoreConfig& core,
+                                        const WhereOf& where, Mistakes& found) {
     // The runner's own teeth are the measure, or else those of a group.
     const auto teeth = level.GetComponentsInChildren<CRecruit>(Include::Inactive);
     const auto own = std::ranges::find_if(teeth, [&](const CRecruit* recruit) {
@@ -736,9 +739,9 @@ void CheckWayThrough(const SceneObject& level, const CRunner& runner, float fini
     const CRecruit* measure = own != teeth.end() ? *own : (teeth.empty() ? nullptr : teeth.front());
     const std::optional<Tooth> tooth = measure != nullptr ? ToothOf(*measure) : std::nullopt;
     if (!tooth) {
-        return;
+        return std::nullopt;
     }
-    Course(level, runner, finish, core, *tooth).Follow(where, found);
+    return Course(level, runner, finish, core, *tooth).Follow(where, found);
 }
 
 } // namespace content
