@@ -616,6 +616,8 @@ TEST(ContentCheckTest, PassesARowThatAToothGetsThrough) {
                             { "template": "Obstacles/Spikes2", "position": [2.5, 0, 50] },)"}}},
         {"Levels/4.json",
          {{group, group + R"({ "template": "Obstacles/Spikes3", "position": [0, 0, 2] },)"}}},
+        {"Levels/4.json",
+         {{group, group + R"({ "template": "Obstacles/Show", "position": [0, 0, 50] },)"}}},
         // Moving fast, a spinner still leaves its gaps open long enough, and a row that slides
         // opens a gap at its side once in each slide.
         {"Levels/4.json",
@@ -633,6 +635,11 @@ TEST(ContentCheckTest, PassesARowThatAToothGetsThrough) {
     for (const auto& [level, edits] : cases) {
         SCOPED_TRACE(edits.front().second);
         ChangedAssets assets;
+        // Spikes across the whole road whose collider is switched off are for show.
+        assets.Add("Obstacles/Show.json",
+                   R"({ "CObstacle": { "obstacleType": "Simple" }, "children": [{ "name": "Body",
+                        "BoxCollider": { "enabled": false, "isTrigger": true, "center": [0, 0.4, 0],
+                                         "size": [7, 0.8, 0.5] } }] })");
         for (const auto& [from, to] : edits) {
             assets.Change(level, from, to);
         }

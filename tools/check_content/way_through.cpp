@@ -360,11 +360,14 @@ Obstacle Meet(const CObstacle& obstacle, const Tooth& tooth) {
     Obstacle met{&obstacle};
     const engine::Transform& transform = obstacle.GetTransform();
     std::vector<Solid> solids;
-    // Its contacts are those of its first child and what is below that.
+    // Its contacts are those of its first child and what is below that; a collider switched off
+    // touches nothing.
     if (transform.ChildCount() > 0) {
         for (const auto* collider :
              transform.Child(0).GetSceneObject().GetComponentsInChildren<engine::Collider>()) {
-            solids.push_back(collider->WorldSolid());
+            if (collider->IsEnabled()) {
+                solids.push_back(collider->WorldSolid());
+            }
         }
     }
     const Vec3 pivot = transform.Position();
