@@ -575,8 +575,8 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
     }
 }
 
-/// What is switched off takes no part in the round: a spare boss, finish or runner, and
-/// obstacles and teeth wherever they lie, may stay in a level.
+/// What is switched off takes no part in the round: a spare boss, finish or runner, obstacles and
+/// teeth wherever they lie, and road before the road or beyond the finish, may stay in a level.
 TEST(ContentCheckTest, PassesWhatALevelHoldsSwitchedOff) {
     ChangedAssets assets;
     assets.Change("Levels/6.json", R"({ "id": "finish",)",
@@ -586,6 +586,8 @@ TEST(ContentCheckTest, PassesWhatALevelHoldsSwitchedOff) {
                      { "template": "Obstacles/Spikes6", "position": [9, 0, 50], "active": false },
                      { "template": "Obstacles/Spikes3", "position": [0, 0, 150], "active": false },
                      { "template": "Recruits/Five", "position": [9, 0, 60], "active": false },
+                     { "template": "Road/Segment", "position": [0, 0, -30], "active": false },
+                     { "template": "Road/Segment", "position": [0, 0, 300], "active": false },
                      { "id": "finish",)");
     EXPECT_THAT(assets.Check(), IsEmpty());
 }

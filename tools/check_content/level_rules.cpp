@@ -145,7 +145,7 @@ float TurnDegrees(const engine::Quat& rotation) {
 }
 
 /// The stretches of z that the road's surface covers, in order of where they start.
-std::vector<Span> RoadOf(const LevelFile& file) {
+std::vector<Span> RoadOf(const LevelFile& file, std::optional<float> finishZ) {
     std::vector<Span> spans;
     const engine::Transform& top = file.Top().GetTransform();
     for (int child = 0; child < top.ChildCount(); ++child) {
@@ -165,6 +165,17 @@ std::vector<Span> RoadOf(const LevelFile& file) {
         }
     }
     std::ranges::sort(spans, {}, &Span::start);
+    // A piece switched off before the road that is on, or beyond the finish, leaves no hole.
+    const auto on = std::ranges::find_if(spans, &Span::switchedOn);
+    if (on != spans.end()) {
+        const float first = on->start;
+        const float last = finishZ.value_or(
+            std::ranges::max(spans | std::views::filter(&Span::switchedOn), {}, &Span::end).end);
+        std::erase_if(spans, [&](const Span& span) {
+            return !span.switchedOn &&
+                   (span.end <= first + Tolerance || span.start >= last - Tolerance);
+        });
+    }
     return spans;
 }
 
@@ -865,7 +876,9 @@ void CheckLevel(const engine::AssetSource& assets, const SceneObject& level,
     const LevelFile file(level, root);
     const Landmarks marks = FindLandmarks(file, isBroken, found);
     CheckPartsSwitchedOn(assets, file, marks, found);
-    const std::vector<Span> road = RoadOf(file);
+    const std::vector<Span> road = RoadOf(
+        file, marks.finish != nullptr ? std::optional(marks.finish->GetTransform().Position().z)
+                                      : std::nullopt);
     CheckRoad(assets, file, marks, road, found);
     CheckTeeth(assets, file, marks, road, found);
     CheckObstacles(file, marks, road, found);
