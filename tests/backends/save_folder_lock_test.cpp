@@ -85,6 +85,35 @@ TEST(SaveFolderLockTest, AFolderIsHeldAlsoWhereItsLockFileCannotBeOpened) {
     }
 }
 
+TEST(SaveFolderLockTest, TheFolderThatSaveJsonLeadsIntoIsHeldWithIt) {
+    const TemporaryFolder folder;
+    const auto path = [&](const std::string& name) { return folder.Path() + "/" + name; };
+    folder.Write("cloud/glimtrail.json", "{}\n");
+    folder.Write("own/mine.json", "{}\n");
+    for (const std::string save : {"one", "two"}) {
+        std::filesystem::create_directory(path(save));
+        std::filesystem::create_symlink("../cloud/glimtrail.json", path(save + "/save.json"));
+    }
+    std::filesystem::create_symlink("mine.json", path("own/save.json"));
+
+    std::optional<SaveFolderLock> first(std::in_place, path("one"));
+    for (const std::string& other : {path("two"), path("cloud")}) {
+        EXPECT_THROW(SaveFolderLock{other}, std::runtime_error) << other;
+    }
+    first.reset();
+    const SaveFolderLock cloud(path("cloud"));
+    try {
+        const SaveFolderLock second(path("two"));
+        ADD_FAILURE() << "a folder was held while the one that its save leads into is held";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), "another game that is running holds the folder " + path("cloud") +
+                                    ", where " + path("two") +
+                                    "/save.json leads, and only one at a time may play with it");
+    }
+    // A link to a file in the same folder is no second holder.
+    EXPECT_NO_THROW(SaveFolderLock{path("own")});
+}
+
 TEST(SaveFolderLockTest, AFolderThatCannotBeMadeIsNotHeldAndNotRefused) {
     const TemporaryFolder folder;
     folder.Write("file", "");

@@ -12,20 +12,25 @@
 #include <unistd.h>
 
 #include "backends/posix/posix_disk.h"
+#include "engine/services/save_file.h"
 
 namespace backends {
 namespace {
 
-std::string HeldSentence(const std::string& folder) {
+std::string Whole(const std::string& folder) {
     std::error_code ignored;
     std::filesystem::path whole = std::filesystem::absolute(folder, ignored).lexically_normal();
     if (!whole.has_filename() && whole.has_relative_path()) {
         whole = whole.parent_path();
     }
-    return fmt::format(
-        "another game that is running holds the save folder {}, and only one at a "
-        "time may play with it",
-        whole.string());
+    return whole.string();
+}
+
+bool SameFolder(const SystemCalls& calls, const std::string& one, const std::string& other) {
+    struct stat first{};
+    struct stat second{};
+    return calls.stat(one.c_str(), &first) == 0 && calls.stat(other.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -35,14 +40,35 @@ SaveFolderLock::SaveFolderLock(const std::string& folder, SystemCalls calls)
     if (folder.empty()) {
         return;
     }
+    PosixDisk disk(_calls);
     try {
-        PosixDisk(_calls).MakeFolder(folder);
+        disk.MakeFolder(folder);
     } catch (const std::system_error&) {
         return;
     }
     // The folder itself is held, which takes nothing written there and serves whatever lies in
     // it: a lock file that has become a folder, or another user's, cannot be opened.
-    Hold(_calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0), folder);
+    const std::string held = fmt::format(
+        "another game that is running holds the save folder {}, and only one at a time may play "
+        "with it",
+        Whole(folder));
+    Hold(_calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0), held);
+
+    // A save.json that is a link is replaced in the folder of the file that it leads to, where a
+    // game on another save folder may write as well.
+    std::string linked;
+    try {
+        linked = std::filesystem::path(engine::SaveFile(disk, folder).LinkedFile()).parent_path();
+    } catch (const std::system_error&) {
+        // A link that cannot be followed is said by the save file, which saves nothing over it.
+    }
+    if (!linked.empty() && !SameFolder(_calls, linked, folder)) {
+        Hold(_calls.open(linked.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0),
+             fmt::format("another game that is running holds the folder {}, where {}/save.json "
+                         "leads, and only one at a time may play with it",
+                         Whole(linked), Whole(folder)));
+    }
+
     // And a file of its own, which stays empty so that no save ever replaces it, for the file
     // systems that lock only what is open for writing.
     const std::string path = folder + "/save.lock";
@@ -51,10 +77,10 @@ SaveFolderLock::SaveFolderLock(const std::string& folder, SystemCalls calls)
         // A folder that may only be read is still held, by the file that an earlier run made.
         descriptor = _calls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     }
-    Hold(descriptor, folder);
+    Hold(descriptor, held);
 }
 
-void SaveFolderLock::Hold(int descriptor, const std::string& folder) {
+void SaveFolderLock::Hold(int descriptor, const std::string& heldSentence) {
     if (descriptor < 0) {
         return;
     }
@@ -69,7 +95,7 @@ void SaveFolderLock::Hold(int descriptor, const std::string& folder) {
     _calls.close(descriptor);
     if (error == EWOULDBLOCK) {
         Release();
-        throw std::runtime_error(HeldSentence(folder));
+        throw std::runtime_error(heldSentence);
     }
 }
 

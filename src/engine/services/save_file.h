@@ -45,13 +45,14 @@ public:
     /// not be followed at the start.
     bool IsBlocked() const { return _copyOwed || _brokenLink.has_value(); }
 
+    /// The file that save.json leads to through its links, each read from its own folder; save.json
+    /// itself where it is no link. Throws std::system_error for links that go round in a circle.
+    std::string LinkedFile();
+
 private:
     /// The first save.unreadable-N.json that holds these bytes or is free; the first free one for
     /// null.
     std::string CopyPath(const std::string* bytes);
-    /// The file that save.json leads to through its links, each read from its own folder; save.json
-    /// itself where it is no link. Throws std::system_error for links that go round in a circle.
-    std::string LinkedFile();
     /// Writes a whole file in place of `path` by way of `draft`, a file beside it, in steps that
     /// survive a power cut. The new file has the rights and owner of `like`.
     void Replace(const std::string& path, const std::string& draft, const std::string& bytes,
