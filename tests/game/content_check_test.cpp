@@ -633,6 +633,16 @@ TEST(ContentCheckTest, PassesARowThatAToothGetsThrough) {
           {R"({ "template": "Obstacles/Pad", "position": [1.7, 0, 30] },)", ""},
           {R"("Obstacles/Spikes6", "position": [0, 0, 36])",
            R"("Obstacles/Spikes6", "position": [0, 0, 36], "CObstacle": { "obstacleType": "Moving", "moveOffset": 2, "moveTime": 1 })"}}},
+        // The moments that the crowd may come at are those of the row's own cycle, not one of a
+        // slow slider further on, which would come back to the moment when its gap is shut.
+        {"Levels/5.json",
+         {{R"({ "template": "Obstacles/Pad", "position": [-1.7, 0, 30] },)", ""},
+          {R"({ "template": "Obstacles/Pad", "position": [1.7, 0, 30] },)", ""},
+          {R"("Obstacles/Spikes6", "position": [0, 0, 36])",
+           R"("Obstacles/Spikes6", "position": [0, 0, 41.6], "CObstacle": { "obstacleType": "Moving", "moveOffset": 2, "moveTime": 1 })"},
+          {R"({ "template": "Recruits/Seven", "position": [0, 0, 126] },)",
+           R"({ "template": "Recruits/Seven", "position": [0, 0, 126] },
+              { "template": "Obstacles/Slider", "position": [-2.4, 0, 120], "CObstacle": { "moveOffset": 0.5, "moveTime": 32 } },)"}}},
     };
     for (const auto& [level, edits] : cases) {
         SCOPED_TRACE(edits.front().second);

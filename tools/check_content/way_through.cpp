@@ -461,9 +461,6 @@ public:
                     .push_back(Meet(*obstacle, tooth));
             }
         }
-        for (const Obstacle& obstacle : _deadly) {
-            _cycle = obstacle.Moves() ? std::max(_cycle, obstacle.motion.Cycle()) : _cycle;
-        }
         for (const CRecruit* recruit : level.GetComponentsInChildren<CRecruit>()) {
             const Vec3 at = recruit->GetTransform().Position();
             const bool starts =
@@ -490,6 +487,7 @@ public:
         // Among moving obstacles, where the teeth can be for each moment of the obstacles' cycle
         // that the crowd may have set out at; `ground` is then where they can be at any.
         std::vector<Stretches> phases;
+        float cycle = 0;
         std::vector<Flight> flights;
         std::size_t started = 0;
         PickedUp joined;
@@ -510,6 +508,7 @@ public:
                 phases.clear();
             } else if (phases.empty()) {
                 phases.assign(Phases, ground);
+                cycle = CycleFrom(z);
             }
             const auto arrive = [&](Stretches teeth) {
                 for (Stretches& phase : phases) {
@@ -533,7 +532,7 @@ public:
                 ground.clear();
                 for (std::size_t phase = 0; phase < phases.size(); ++phase) {
                     const float seconds =
-                        _cycle * static_cast<float>(phase) / Phases + (z - begin) / _speed;
+                        cycle * static_cast<float>(phase) / Phases + (z - begin) / _speed;
                     phases[phase] = Common(phases[phase], Free(z, 0, seconds));
                     ground.insert(ground.end(), phases[phase].begin(), phases[phase].end());
                 }
@@ -575,6 +574,24 @@ private:
             }
         }
         return Beside(_road, Joined(std::move(taken)));
+    }
+
+    /// The longest cycle of the moving obstacles that the teeth meet one after another from z on,
+    /// over which the moments that they come at are spread.
+    float CycleFrom(float z) const {
+        float cycle = 0;
+        float end = z;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const Obstacle& obstacle : _deadly) {
+                if (obstacle.Moves() && obstacle.nearZ <= end + Step && obstacle.farZ >= z) {
+                    cycle = std::max(cycle, obstacle.motion.Cycle());
+                    grew = grew || obstacle.farZ > end;
+                    end = std::max(end, obstacle.farZ);
+                }
+            }
+        }
+        return cycle;
     }
 
     float Lift(const Flight& flight, float z) const {
@@ -712,9 +729,8 @@ private:
     /// How much further on a tooth may be when its touch of a pad is found.
     float _lateTakeOff;
     float _jumpHeight;
-    /// How fast the teeth run, and the longest cycle of a moving obstacle.
+    /// How fast the teeth run.
     float _speed;
-    float _cycle = 0;
     std::vector<Obstacle> _deadly;
     std::vector<Obstacle> _pads;
     /// A tooth that waits in its group for the crowd to pick it up.
