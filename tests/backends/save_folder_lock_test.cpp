@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 #include "support/temporary_folder.h"
@@ -83,6 +85,38 @@ TEST(SaveFolderLockTest, AFolderIsHeldAlsoWhereItsLockFileCannotBeOpened) {
 
         EXPECT_THROW(SaveFolderLock(saves, calls), std::runtime_error);
     }
+}
+
+TEST(SaveFolderLockTest, AReadOnlyFolderOnAFileSystemThatLocksOnlyFilesIsHeldByItsLockFile) {
+    const TemporaryFolder folder;
+    const std::string saves = folder.Path() + "/saves";
+    folder.Write("saves/save.lock", "");
+    SystemCalls calls = SystemCalls::Real();
+    auto folders = std::make_shared<std::set<int>>();
+    calls.open = [open = calls.open, folders](const char* path, int flags, mode_t mode) {
+        if ((flags & (O_WRONLY | O_RDWR)) != 0) {
+            errno = EROFS;
+            return -1;
+        }
+        const int descriptor = open(path, flags, mode);
+        // A number that a closed folder had may come back for a file.
+        if ((flags & O_DIRECTORY) != 0) {
+            folders->insert(descriptor);
+        } else {
+            folders->erase(descriptor);
+        }
+        return descriptor;
+    };
+    calls.flock = [flock = calls.flock, folders](int descriptor, int operation) {
+        if (folders->contains(descriptor)) {
+            errno = EBADF;
+            return -1;
+        }
+        return flock(descriptor, operation);
+    };
+    const SaveFolderLock first(saves, calls);
+
+    EXPECT_THROW(SaveFolderLock(saves, calls), std::runtime_error);
 }
 
 TEST(SaveFolderLockTest, TheFolderThatSaveJsonLeadsIntoIsHeldWithIt) {
