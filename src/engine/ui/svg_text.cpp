@@ -282,6 +282,17 @@ std::size_t EndOf(std::string_view svg, std::size_t at, std::string_view begins,
     return end == svg.npos ? svg.npos : end + ends.size();
 }
 
+/// Adds what a <style> holds from `from` to `to`, less its comments.
+void AddStyle(std::string_view svg, std::size_t from, std::size_t to,
+              std::vector<std::pair<std::size_t, std::size_t>>& drawn) {
+    while (from < to) {
+        const std::size_t comment = std::min(svg.find("/*", from), to);
+        drawn.emplace_back(from, comment);
+        const std::size_t end = svg.find("*/", std::min(comment + 2, to));
+        from = end == svg.npos ? to : end + 2;
+    }
+}
+
 /// The stretches of the picture that may give a colour: its tags, and what a <style> holds. A
 /// comment, the prolog, the doctype and the text of a <title> or a <desc> draw nothing.
 std::vector<std::pair<std::size_t, std::size_t>> Drawn(std::string_view svg) {
@@ -290,12 +301,12 @@ std::vector<std::pair<std::size_t, std::size_t>> Drawn(std::string_view svg) {
     std::size_t text = 0;
     for (std::size_t at = svg.find('<'); at != svg.npos; at = svg.find('<', at)) {
         if (inStyle) {
-            drawn.emplace_back(text, at);
+            AddStyle(svg, text, at, drawn);
         }
         std::size_t end = EndOf(svg, at, "<!--", "-->");
         if (const std::size_t data = EndOf(svg, at, "<![CDATA[", "]]>"); data != svg.npos) {
             if (inStyle) {
-                drawn.emplace_back(at, data);
+                AddStyle(svg, at, data, drawn);
             }
             end = data;
         }

@@ -76,7 +76,7 @@ TEST_F(GraphicTest, ASpriteGivesItsColoursAsHexAndRefusesOneThatWouldNotDraw) {
     // What the comments and the text say is no colour, nor an <svg> in a comment the picture.
     AddFile("Named.svg", R"svg(<?xml version="1.0"?><!-- fill: white, as <svg> says -->
     <svg width="4" height="4"><title>fill: the enamel</title>
-      <style><![CDATA[ .a { fill: Olive } ]]></style>
+      <style><![CDATA[ /* fill: by part */ .a { fill: Olive } ]]></style>
       <rect fill="Tomato" stroke = 'rgb(100%, 0%, 50%)' style="fill:navy;stroke: RED"/>
       <stop stop-color="rgb( 0 , 128 , 255 )"/><rect fill="#ABC" stroke="none"/></svg>)svg");
     const std::string svg = LoadAsset<Sprite>("Named")->Svg();
