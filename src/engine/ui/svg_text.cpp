@@ -229,8 +229,8 @@ std::optional<std::array<std::uint8_t, 3>> Rgb(std::string_view inside) {
         float value = 0;
         const auto [end, error] = std::from_chars(number.begin(), number.end(), value);
         const float most = isPercent ? 100 : 255;
-        if (number.empty() || error != std::errc() || end != number.end() || value < 0 ||
-            value > most) {
+        if (number.empty() || error != std::errc() || end != number.end() || std::isnan(value) ||
+            value < 0 || value > most) {
             return std::nullopt;
         }
         rgb[part] = static_cast<std::uint8_t>(std::lround(value / most * 255));

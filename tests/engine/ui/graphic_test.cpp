@@ -93,6 +93,7 @@ TEST_F(GraphicTest, ASpriteGivesItsColoursAsHexAndRefusesOneThatWouldNotDraw) {
          "does not draw: give it as #rgb, #rrggbb"},
         {R"(<rect fill="#ff000080"/></svg>)", R"(the colour "#ff000080")"},
         {R"svg(<rect fill="rgb(300, 0, 0)"/></svg>)svg", R"svg(the colour "rgb(300, 0, 0)")svg"},
+        {R"svg(<rect fill="rgb(nan, 0, 0)"/></svg>)svg", R"svg(the colour "rgb(nan, 0, 0)")svg"},
         {R"(<g><rect/>)", "Broken.svg:2: ends early: this <g> is not closed"},
         {R"(<g><rect/></svg>)", "Broken.svg:2: closes <svg>, where <g> of line 2 is open"},
         {R"(<g><rect/></g><rect fill="#fff)", "Broken.svg:2: ends early, within this tag"},
