@@ -335,6 +335,10 @@ TEST_F(PosixDiskTest, ASaveInPlaceOfAFileThatCouldNotBeReadIsAsPrivateAsItAndRea
 
         file.Write(NewValues);
 
+        // The copy is the file as it was, which a user other than root may not read either.
+        std::filesystem::permissions(other.Path() + "/save/save.unreadable-1.json",
+                                     std::filesystem::perms::owner_read,
+                                     std::filesystem::perm_options::add);
         EXPECT_EQ(other.Read("save/save.unreadable-1.json"), OldFile);
         EXPECT_EQ(other.Read("save/save.json"), NewFile);
         struct stat status{};
