@@ -25,10 +25,7 @@ constexpr mode_t FolderMode = 0700;
 /// Runs a system call, again if a signal cuts it short, and throws if it fails.
 template <class Call>
 auto Checked(const std::string& path, const Call& call) {
-    auto result = call();
-    while (result < 0 && errno == EINTR) {
-        result = call();
-    }
+    const auto result = Retried(call);
     if (result < 0) {
         Throw(path);
     }

@@ -84,10 +84,7 @@ void SaveFolderLock::Hold(int descriptor, const std::string& heldSentence) {
     if (descriptor < 0) {
         return;
     }
-    int result = 0;
-    while ((result = _calls.flock(descriptor, LOCK_EX | LOCK_NB)) < 0 && errno == EINTR) {
-    }
-    if (result == 0) {
+    if (Retried([&] { return _calls.flock(descriptor, LOCK_EX | LOCK_NB); }) == 0) {
         _descriptors.push_back(descriptor);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <functional>
 
@@ -29,5 +30,15 @@ struct SystemCalls {
     /// Those of the C library.
     static SystemCalls Real();
 };
+
+/// Runs a system call, again for as long as a signal cuts it short, and gives what it gave last.
+template <class Call>
+auto Retried(const Call& call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
 
 } // namespace backends
