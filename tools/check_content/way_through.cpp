@@ -247,6 +247,25 @@ struct Motion {
     }
 };
 
+/// The x that the footprints keep a tooth at height `lift` out of at z.
+Stretches Covered(const std::vector<Footprint>& prints, float z, float lift, const Tooth& tooth) {
+    Stretches covered;
+    for (const Footprint& print : prints) {
+        const auto reach = tooth.ReachBeside(print.low, print.high, lift);
+        if (!reach) {
+            continue;
+        }
+        // Above or below its middle, a tooth grazes less of the obstacle.
+        const auto across = *reach < tooth.radius - Hair
+                                ? FootprintOf(print.solid, *reach).Across(z)
+                                : print.Across(z);
+        if (across) {
+            covered.push_back(*across);
+        }
+    }
+    return Joined(std::move(covered));
+}
+
 /// An obstacle as the teeth meet it: its footprints at each moment of its slide or its turn.
 struct Obstacle {
     const CObstacle* component = nullptr;
@@ -306,41 +325,15 @@ struct Obstacle {
 
     /// The x that it keeps a tooth on the road out of at z, `seconds` after it began to move.
     Stretches KeepsAt(float z, const Tooth& tooth, float seconds) const {
-        Stretches now;
-        for (const Footprint& print : At(seconds, tooth)) {
-            const auto reach = tooth.ReachBeside(print.low, print.high, 0);
-            if (!reach) {
-                continue;
-            }
-            const auto across = *reach < tooth.radius - Hair
-                                    ? FootprintOf(print.solid, *reach).Across(z)
-                                    : print.Across(z);
-            if (across) {
-                now.push_back(*across);
-            }
-        }
-        return Joined(std::move(now));
+        return Covered(At(seconds, tooth), z, 0, tooth);
     }
 
     /// The x that it keeps a tooth at height `lift` out of at z, whatever the moment.
     Stretches Keeps(float z, float lift, const Tooth& tooth) const {
         std::optional<Stretches> always;
         for (const auto& moment : moments) {
-            Stretches now;
-            for (const Footprint& print : moment) {
-                const auto reach = tooth.ReachBeside(print.low, print.high, lift);
-                if (!reach) {
-                    continue;
-                }
-                // Above or below its middle, a tooth grazes less of the obstacle.
-                const auto across = *reach < tooth.radius - Hair
-                                        ? FootprintOf(print.solid, *reach).Across(z)
-                                        : print.Across(z);
-                if (across) {
-                    now.push_back(*across);
-                }
-            }
-            always = always ? Common(*always, Joined(std::move(now))) : Joined(std::move(now));
+            Stretches now = Covered(moment, z, lift, tooth);
+            always = always ? Common(*always, now) : std::move(now);
             if (always->empty()) {
                 break;
             }
