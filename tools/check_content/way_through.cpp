@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/tween/tween.h"
 #include "gameplay/components/c_crowd.h"
 #include "gameplay/components/c_obstacle.h"
 #include "gameplay/components/c_recruit.h"
@@ -342,13 +343,6 @@ struct Obstacle {
     }
 };
 
-/// The angles that a turning obstacle starts from, as its turn takes them.
-Vec3 StartAngles(const engine::Transform& transform) {
-    constexpr float AlmostFullTurn = 359.999f;
-    const Vec3 degrees = transform.EulerAngles();
-    return degrees - 360.0f * glm::step(AlmostFullTurn, degrees);
-}
-
 Obstacle Meet(const CObstacle& obstacle, const Tooth& tooth) {
     Obstacle met{&obstacle};
     const engine::Transform& transform = obstacle.GetTransform();
@@ -372,7 +366,8 @@ Obstacle Meet(const CObstacle& obstacle, const Tooth& tooth) {
                 FootprintOf(Moved(solid, pivot, offset, rotation, turned), tooth.radius));
         }
     };
-    const Vec3 start = StartAngles(transform);
+    // The angles that a turning obstacle starts from, as its turn takes them.
+    const Vec3 start = engine::Tweens::SpinStartAngles(transform);
     if (obstacle.obstacleType == ObstacleType::Moving && obstacle.moveOffset != 0) {
         const engine::Transform* parent = transform.Parent();
         const Vec3 along =

@@ -25,14 +25,14 @@ Tween Axis(Transform& target, int axis, float to, float seconds) {
     return Value(target, [&target, axis] { return (target.*Get)()[axis]; }, set, to, seconds);
 }
 
-/// Rounding can leave an angle of 0 just below 360, which would add a turn to every pass.
-Vec3 StartAngles(const Transform& target) {
+} // namespace
+
+Vec3 SpinStartAngles(const Transform& target) {
+    // Rounding can leave an angle of 0 just below 360, which would add a turn to every pass.
     constexpr float AlmostFullTurn = 359.999f;
     const Vec3 degrees = target.EulerAngles();
     return degrees - 360.0f * glm::step(AlmostFullTurn, degrees);
 }
-
-} // namespace
 
 Tween Move(Transform& target, const Vec3& position, float seconds) {
     return Vector<&Transform::Position, &Transform::SetPosition>(target, position, seconds);
@@ -75,7 +75,7 @@ Tween Rotate(Transform& target, const Quat& rotation, float seconds) {
 
 Tween Spin(Transform& target, const Vec3& degrees, float seconds) {
     return Value(
-        target, [&target] { return StartAngles(target); },
+        target, [&target] { return SpinStartAngles(target); },
         [&target](const Vec3& angles) { target.SetEulerAngles(angles); }, degrees, seconds);
 }
 

@@ -113,6 +113,9 @@ Tween LocalJump(Transform& target, const Vec3& position, float height, float sec
 Tween Rotate(Transform& target, const Quat& rotation, float seconds);
 /// To Euler angles in the world, angle by angle, so that 720 degrees are two turns.
 Tween Spin(Transform& target, const Vec3& degrees, float seconds);
+/// The Euler angles in the world that a spin of the target starts from, with an angle that
+/// rounding leaves just below a full turn taken as 0.
+Vec3 SpinStartAngles(const Transform& target);
 
 Tween Scale(Transform& target, const Vec3& scale, float seconds);
 
