@@ -584,7 +584,7 @@ private:
 
     float Lift(const Flight& flight, float z) const {
         const float share = std::clamp((z - flight.from) / _flight, 0.0f, 1.0f);
-        return 4 * _jumpHeight * share * (1 - share);
+        return engine::Tweens::JumpLift(_jumpHeight, share);
     }
 
     /// A group joins, all its teeth at once, when a tooth of the crowd on the ground comes near

@@ -55,11 +55,15 @@ Tween LocalMoveY(Transform& target, float y, float seconds) {
     return Axis<&Transform::LocalPosition, &Transform::SetLocalPosition>(target, Y, y, seconds);
 }
 
+float JumpLift(float height, float share) {
+    return 4 * height * share * (1 - share);
+}
+
 Tween LocalJump(Transform& target, const Vec3& position, float height, float seconds) {
     const auto begin = [=, &target]() -> Motion {
         return [=, &target, from = target.LocalPosition()](float share) {
-            const float lift = 4 * height * share * (1 - share);
-            target.SetLocalPosition(glm::mix(from, position, share) + WorldUp * lift);
+            target.SetLocalPosition(glm::mix(from, position, share) +
+                                    WorldUp * JumpLift(height, share));
         };
     };
     return Start(target, seconds, begin).SetEase(Ease::Linear);

@@ -108,6 +108,8 @@ Tween LocalMoveX(Transform& target, float x, float seconds);
 Tween LocalMoveY(Transform& target, float y, float seconds);
 /// One arc that peaks `height` above the straight way. Its easing is linear unless set.
 Tween LocalJump(Transform& target, const Vec3& position, float height, float seconds);
+/// How far above the straight way a jump as high as `height` is, at that share of its time.
+float JumpLift(float height, float share);
 
 /// To a rotation in the world, along the shorter arc.
 Tween Rotate(Transform& target, const Quat& rotation, float seconds);
