@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,14 @@ struct Footprint {
     float low = 0;
     float high = 0;
 
+    /// Sets how far along z the outline reaches.
+    void MeasureAlong() {
+        const auto [nearest, farthest] =
+            std::ranges::minmax(outline | std::views::transform(&glm::vec2::y));
+        nearZ = nearest;
+        farZ = farthest;
+    }
+
     /// The x that the outline covers at z, if it reaches there.
     std::optional<std::pair<float, float>> Across(float z) const {
         if (z < nearZ || z > farZ) {
@@ -174,11 +183,7 @@ Footprint FootprintOf(const Solid& solid, float toothRadius) {
     }
     Footprint print{solid, Hull(std::move(points))};
     const engine::Bounds bounds = solid.WorldBounds();
-    print.nearZ = print.farZ = print.outline.front().y;
-    for (const glm::vec2& point : print.outline) {
-        print.nearZ = std::min(print.nearZ, point.y);
-        print.farZ = std::max(print.farZ, point.y);
-    }
+    print.MeasureAlong();
     print.low = bounds.Min().y;
     print.high = bounds.Max().y;
     return print;
@@ -314,11 +319,7 @@ struct Obstacle {
                         motion.pivot + turn * (Vec3(point.x, 0, point.y) - motion.pivot);
                     point = {turned.x, turned.z};
                 }
-                print.nearZ = print.farZ = print.outline.front().y;
-                for (const glm::vec2& point : print.outline) {
-                    print.nearZ = std::min(print.nearZ, point.y);
-                    print.farZ = std::max(print.farZ, point.y);
-                }
+                print.MeasureAlong();
             }
         }
         return prints;
