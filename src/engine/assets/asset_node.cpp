@@ -6,6 +6,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -49,24 +50,49 @@ std::string LabelOf(const Json& value) {
     return "";
 }
 
-/// The way from `within` down to `target`, such as `.children[4] (boss).CBoss`, and the number of
-/// values that come before the target in the file, the target's own containers included.
-std::optional<std::string> PlaceOf(const Json& target, const Json& within, std::size_t& before) {
-    if (&within == &target) {
-        return "";
-    }
-    ++before;
-    if (within.is_structured()) {
-        for (const auto& item : within.items()) {
-            if (const auto rest = PlaceOf(target, item.value(), before)) {
-                const std::string step = within.is_array()
-                                             ? "[" + item.key() + "]" + LabelOf(item.value())
-                                             : "." + Printable(item.key());
-                return step + *rest;
-            }
+/// Where a value lies in its file.
+struct Position {
+    /// The list or object that holds it; none for the root.
+    const Json* parent = nullptr;
+    /// Its key in an object; none in a list.
+    const std::string* key = nullptr;
+    /// Its place in a list.
+    std::size_t index = 0;
+    /// How many values come before it in the file, its own containers included.
+    std::size_t order = 0;
+};
+
+using Positions = std::unordered_map<const Json*, Position>;
+
+void NotePositions(const Json& value, Position position, Positions& positions) {
+    positions.emplace(&value, position);
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.get_ref<const Json::object_t&>()) {
+            NotePositions(member, {&value, &key, 0, positions.size()}, positions);
+        }
+    } else if (value.is_array()) {
+        const Json::array_t& items = value.get_ref<const Json::array_t&>();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            NotePositions(items[i], {&value, nullptr, i, positions.size()}, positions);
         }
     }
-    return std::nullopt;
+}
+
+/// The way from the root down to `target`, such as `.children[4] (boss).CBoss`.
+std::string PlaceOf(const Json& target, const Positions& positions) {
+    std::vector<std::string> steps;
+    for (auto at = positions.find(&target); at != positions.end() && at->second.parent != nullptr;
+         at = positions.find(at->second.parent)) {
+        const Position& position = at->second;
+        steps.push_back(position.key != nullptr
+                            ? "." + Printable(*position.key)
+                            : fmt::format("[{}]{}", position.index, LabelOf(*at->first)));
+    }
+    std::string place;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        place += *step;
+    }
+    return place;
 }
 
 /// Reads a text like a pointer, and keeps note of how far the parser has read, so that a line can
@@ -126,6 +152,17 @@ struct JsonDocument::Tree {
     Json root;
     /// For an asset, the line of each value, in the order in which the file gives them.
     std::vector<int> lines;
+
+    /// Where each value lies, noted once, when the first message asks for it, so that the place
+    /// of each of many mistakes costs as much as the way down to it.
+    const Positions& PositionsOfValues() {
+        std::call_once(positionsNoted, [this] { NotePositions(root, {}, positions); });
+        return positions;
+    }
+
+private:
+    std::once_flag positionsNoted;
+    Positions positions;
 };
 
 /// Builds the tree as the parser reads the text, in one pass that costs as much as the text is
@@ -530,16 +567,14 @@ std::string AssetNode::Where() const {
 }
 
 std::string AssetNode::WhereWithLineOf(const void* value) const {
-    std::size_t before = 0;
-    std::string place = PlaceOf(ValueAt(_value), _document->_tree->root, before).value_or("");
+    const Positions& positions = _document->_tree->PositionsOfValues();
+    std::string place = PlaceOf(ValueAt(_value), positions);
     if (place.starts_with('.')) {
         place.erase(0, 1);
     }
-    if (value != _value) {
-        before = 0;
-        static_cast<void>(PlaceOf(ValueAt(value), _document->_tree->root, before));
-    }
-    const std::optional<int> line = _document->LineOf(before);
+    const auto at = positions.find(&ValueAt(value));
+    const std::optional<int> line =
+        at != positions.end() ? _document->LineOf(at->second.order) : std::nullopt;
     return fmt::format("{}{}{}{}", _document->_name, line ? fmt::format(":{}", *line) : "",
                        place.empty() ? "" : ": ", place);
 }
