@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -22,8 +20,7 @@ TEST(CheckContentProgramTest, AMistakeInACopyOfTheAssetsIsOneLineAndAFailure) {
     GTEST_SKIP() << "this build cannot start the content check";
 #else
     const TemporaryFolder folder;
-    const std::string assets = folder.Path() + "/assets";
-    std::filesystem::copy(ShippedAssetFolder(), assets, std::filesystem::copy_options::recursive);
+    const std::string assets = CopyShippedAssets(folder.Path());
     std::string material = folder.Read("assets/Materials/Sweet.json").value();
     material.replace(material.find("Shaders/Lit"), 11, "Shaders/Lt");
     folder.Write("assets/Materials/Sweet.json", material);
@@ -40,8 +37,7 @@ TEST(CheckContentProgramTest, PassesOverWhatAnAuthorsToolsLeaveAndNamesAnyOtherS
     GTEST_SKIP() << "this build cannot start the content check";
 #else
     const TemporaryFolder folder;
-    const std::string assets = folder.Path() + "/assets";
-    std::filesystem::copy(ShippedAssetFolder(), assets, std::filesystem::copy_options::recursive);
+    const std::string assets = CopyShippedAssets(folder.Path());
     // An editor's swap file of a level open in it, its backup, a desktop's note and a hidden
     // folder, none of them content; then a file that is not hidden and that the game never loads.
     folder.Write("assets/Levels/.3.json.swp", std::string("\0\1swap", 6));

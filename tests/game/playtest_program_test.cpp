@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -17,8 +15,7 @@ TEST(PlaytestProgramTest, AGameThatCannotStartGivesNoCountOfErrorsAndFails) {
     GTEST_SKIP() << "this build cannot start the play-tester";
 #else
     const TemporaryFolder folder;
-    const std::string assets = folder.Path() + "/assets";
-    std::filesystem::copy(ShippedAssetFolder(), assets, std::filesystem::copy_options::recursive);
+    const std::string assets = CopyShippedAssets(folder.Path());
     std::string scene = folder.Read("assets/Scenes/GameProd.json").value();
     scene.replace(scene.find("Configs/CoreConfig"), 18, "Configs/Missing");
     folder.Write("assets/Scenes/GameProd.json", scene);

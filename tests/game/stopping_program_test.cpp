@@ -29,8 +29,7 @@ ProgramOutcome StopProgram(const TemporaryFolder& folder, const std::string& com
 /// A copy of the game's assets with so many levels that checking it takes some seconds.
 std::string ManyLevels(const TemporaryFolder& folder) {
     constexpr int Levels = 1000;
-    const std::string assets = folder.Path() + "/assets";
-    std::filesystem::copy(ShippedAssetFolder(), assets, std::filesystem::copy_options::recursive);
+    const std::string assets = CopyShippedAssets(folder.Path());
     std::string config = folder.Read("assets/Configs/LevelsConfig.json").value();
     const std::size_t count = config.find("\"levels\": ") + 10;
     config.replace(count, config.find(',', count) - count, std::to_string(Levels));
