@@ -80,7 +80,7 @@ TEST_F(StartUpTest, SaysWhyWhenItCannotGoOn) {
                   "",
                   "speed: must be below 20, or a frame of 0.1 seconds runs past the finish's line"},
              {"Unused", "{}", R"("MWorld": {"active": false})", "the world manager is missing"},
-             {"Levels/1", "{}", "", "Levels/1.json: a level needs a LevelData"},
+             {"Levels/1", "{}", "", R"(Levels/1.json:1: field "LevelData" is required)"},
              {"Configs/DevConfig", "{", "", "Configs/DevConfig.json"},
          }) {
         SCOPED_TRACE(c.reason);

@@ -241,6 +241,19 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
             { "template": "Crowd/Runner", "position": [1, 0, 0] },)",
          "Levels/10.json:9: children[1] (Crowd/Runner): a second runner: a level has one runner "
          "only"},
+        // The level is named once, at its root, by the rule that the game also plays by.
+        {"Levels/7.json", R"("LevelData": {
+    "jawAttackPoint": "finish/attack",
+    "camFinalView": "finish/view",
+    "boss": "boss"
+  },)",
+         "", R"(Levels/7.json:1: field "LevelData" is required: a level needs one at its root)"},
+        // Placed thinner than its template makes it, the finish is the level's mistake, not the
+        // speed's, which every other level meets.
+        {"Levels/7.json", R"("position": [0, 0, 160] })",
+         R"("position": [0, 0, 160], "scale": [1, 1, 0.01] })",
+         "Levels/7.json:29: children[20] (finish): places the finish's line 0.04 deep, and a "
+         "frame of 0.1 seconds at the speed of 7 in Configs/CoreConfig runs 0.7, past it"},
         {"Levels/7.json", R"("id": "boss")", R"("id": "cake")",
          R"(Levels/7.json:5: LevelData.boss: no object has the id "boss")"},
         {"Levels/3.json", R"("jawAttackPoint": "finish/attack")",

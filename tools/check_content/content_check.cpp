@@ -328,6 +328,23 @@ void CheckLevelFile(const engine::AssetSource& assets, const std::string& file,
     CheckLevel(assets, *tree->front(), document.Root(), isBroken, core, found);
 }
 
+/// What the game refuses of a level as it places it, at the line of the level that is at fault.
+/// A level that cannot be loaded has been named already.
+void RefuseUnplayable(const std::string& file, const CoreConfig& core, Mistakes& found) {
+    std::shared_ptr<engine::Template> level;
+    try {
+        level =
+            engine::LoadAsset<engine::Template>(file.substr(0, file.size() - JsonExtension.size()));
+    } catch (const std::exception&) {
+        return;
+    }
+    try {
+        MWorld::RefuseUnplayable(*level, core);
+    } catch (const engine::AssetError& error) {
+        found.push_back(OneLine(error));
+    }
+}
+
 void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
                    const std::function<void(engine::Runtime&)>& plugInDrawing,
                    const Checkpoint& checkpoint, Mistakes& found) {
@@ -414,6 +431,9 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
     }
     for (const std::string& level : levels) {
         checkpoint();
+        if (!cores.empty()) {
+            RefuseUnplayable(level, *cores.front(), found);
+        }
         CheckLevelFile(*assets, level, brokenFiles, running, found);
     }
     CheckSchemeIds(*assets, files, schemes, found);

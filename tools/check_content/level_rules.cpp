@@ -247,9 +247,6 @@ void CheckSwitchedOn(const LevelFile& file, const Landmarks& marks, Mistakes& fo
 Landmarks FindLandmarks(const LevelFile& file, const IsBroken& isBroken, Mistakes& found) {
     Landmarks marks;
     const SceneObject& top = file.Top();
-    if (top.GetComponent<Pennick::Brindle::DataContainers::LevelData>() == nullptr) {
-        Add(found, file.Where(), "a level needs a LevelData on its root");
-    }
     const auto runners = top.GetComponentsInChildren<CRunner>(Include::Inactive);
     if (runners.empty()) {
         Add(found, file.Where(), "a level needs its runner, Crowd/Runner");

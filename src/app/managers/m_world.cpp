@@ -1,13 +1,19 @@
 #include "app/managers/m_world.h"
 
+#include <cmath>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include <fmt/core.h>
+
+#include "app/configs/core_config.h"
 #include "app/managers/m_config.h"
 #include "app/managers/m_data.h"
 #include "engine/assets/asset_library.h"
 #include "engine/async/stream_waits.h"
+#include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/scene/template.h"
 #include "gameplay/components/c_finish.h"
@@ -57,14 +63,7 @@ engine::Task<> MWorld::PlaceLevel(int load) {
     if (load != _loadCount) {
         co_return;
     }
-    if (level->Prototype().GetComponent<LevelData>() == nullptr) {
-        throw engine::AssetError(path + ".json: a level needs a LevelData at its root");
-    }
-    for (const auto* finish :
-         level->Prototype().GetComponentsInChildren<Glimtrail::Components::CFinish>(
-             engine::Include::Inactive)) {
-        finish->RefuseRunningPast(*_coreConfig);
-    }
+    RefuseUnplayable(*level, *_coreConfig);
 
     _currentLevelObject = level->Instantiate(_levelsConfig->levelSpawnPosition, engine::Quat())
                               .GetComponent<LevelData>();
@@ -72,6 +71,39 @@ engine::Task<> MWorld::PlaceLevel(int load) {
     engine::AssetLibrary::Current().ReleaseUnused();
     co_await FillLevel();
     LevelLoaded = true;
+}
+
+void MWorld::RefuseUnplayable(const engine::Template& level, const Configs::CoreConfig& core) {
+    const engine::SceneObject& root = level.Prototype();
+    if (root.GetComponent<LevelData>() == nullptr) {
+        engine::AssetLibrary::Current().Refuse(
+            level, engine::FieldError("LevelData", "is required: a level needs one at its root"));
+    }
+    for (const auto* finish :
+         root.GetComponentsInChildren<Glimtrail::Components::CFinish>(engine::Include::Inactive)) {
+        const std::optional<float> depth = finish->LineDepth();
+        const float scale = std::abs(finish->GetTransform().WorldScale().z);
+        const float run = core.speed * engine::Time::LongestFrame;
+        // As deep as its template makes it, the line is the speed's to meet; a level that
+        // places it thinner than that is at fault where it places it.
+        if (!depth || run < *depth || scale <= 0 || run >= *depth / scale) {
+            finish->RefuseRunningPast(core);
+            continue;
+        }
+        const engine::SceneObject* placed = &finish->GetSceneObject();
+        while (placed->Parent() != nullptr && placed->Parent() != &root) {
+            placed = placed->Parent();
+        }
+        engine::AssetLibrary::Current().Refuse(
+            level,
+            engine::FieldError(
+                "children",
+                fmt::format("places the finish's line {:g} deep, and a frame of {:g} "
+                            "seconds at the speed of {:g} in {} runs {:g}, past "
+                            "it: place it deeper than that, as its template does",
+                            *depth, engine::Time::LongestFrame, core.speed, core.Path(), run))
+                .At(static_cast<std::size_t>(placed->GetTransform().SiblingIndex())));
+    }
 }
 
 int MWorld::GetLevel(int levelIndex) {

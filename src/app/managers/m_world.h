@@ -13,6 +13,10 @@ class CoreConfig;
 class LevelsConfig;
 } // namespace Pennick::Brindle::Configs
 
+namespace engine {
+class Template;
+}
+
 namespace Pennick::Brindle::AppManagers {
 
 class MData;
@@ -30,6 +34,13 @@ public:
     /// The template index, from 0, for a saved level; the random rules draw anew at every call.
     /// Throws std::out_of_range for a negative level.
     int GetLevel(int levelIndex);
+
+    /// Refuses a level that cannot be played with the run speed of `core`, at the line of the
+    /// level that is at fault: one without a LevelData at its root, or one that places its finish
+    /// so thin that the longest frame carries the crowd across its line. A finish that its own
+    /// template makes too thin for the speed is the speed's fault, and the speed is refused.
+    /// Throws engine::AssetError.
+    static void RefuseUnplayable(const engine::Template& level, const Configs::CoreConfig& core);
 
     /// Set by every load. False from the level's destruction to the end of the next load.
     engine::Property<engine::Ref<DataContainers::LevelData>> CurrentLevel;
