@@ -15,7 +15,9 @@ public:
                   const engine::Material&, const engine::Mat4&) override {}
     void EndPass() override {}
     void EndFrame() override {}
-    void Prepare(const engine::Material&, const engine::PassValues&) override {}
+    engine::CompiledValues Prepare(const engine::Material&, const engine::PassValues&) override {
+        return {};
+    }
     engine::Picture ReadScreen() override { return {}; }
     bool WritePng(const engine::Picture&, const std::string&) override { return false; }
 };

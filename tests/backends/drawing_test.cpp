@@ -265,7 +265,7 @@ TEST_F(DrawingTest, ABrokenShaderEndsTheRunWithOneSentence) {
         std::make_shared<Material>(LoadAsset<Shader>("Broken")));
     RunFrames();
     EXPECT_THAT(GetRuntime().Failure(),
-                testing::Optional(testing::MatchesRegex("Broken.glsl: [^\n]+")));
+                testing::Optional(testing::MatchesRegex("Broken.glsl:1: [^\n]+")));
 }
 
 TEST_F(DrawingTest, AScreenshotSaysWhetherItWasWritten) {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <ranges>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,7 @@
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
 #include "engine/reactive/event.h"
+#include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/render_backend.h"
@@ -299,12 +301,34 @@ void CheckRunSpeed(const CoreConfig& core, const engine::Template& finish, Mista
     }
 }
 
-/// Compiles the material's shader as the first draw with it would, with either kind of shadow.
-void Compile(const engine::Material& material, engine::RenderBackend& backend) {
+/// Compiles the material's shader as the first draws with it would, in every kind of shadow and
+/// fog, and names each of the compiler's complaints, and each value that the compiler finds and
+/// the reading of the shader has missed, at the shader's files. What another material or variant
+/// has named already is not named again.
+void Compile(const engine::Material& material, engine::RenderBackend& backend, Mistakes& found) {
+    const auto name = [&](const std::string& mistake) {
+        if (std::ranges::count(found, mistake) == 0) {
+            found.push_back(mistake);
+        }
+    };
     engine::PassValues values;
-    for (const engine::ShadowMode shadows : {engine::ShadowMode::Hard, engine::ShadowMode::Soft}) {
+    for (const engine::ShadowMode shadows : engine::EnumValues<engine::ShadowMode>()) {
         values.shadow.w = static_cast<float>(shadows);
-        backend.Prepare(material, values);
+        // 0 is no fog.
+        for (int fog = 0; fog <= static_cast<int>(engine::FogMode::ExponentialSquared); ++fog) {
+            values.fog.x = static_cast<float>(fog);
+            try {
+                for (const std::string& unread :
+                     material.GetShader()->Unread(backend.Prepare(material, values))) {
+                    name(unread);
+                }
+            } catch (const engine::AssetError& error) {
+                std::istringstream complaints(error.what());
+                for (std::string complaint; std::getline(complaints, complaint);) {
+                    name(complaint);
+                }
+            }
+        }
     }
 }
 
@@ -359,7 +383,6 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
     std::vector<std::shared_ptr<CoreConfig>> cores;
     std::vector<std::shared_ptr<engine::Template>> finishes;
     std::vector<std::string> schemes;
-    std::vector<const engine::Shader*> brokenShaders;
     // The files whose loading failed of themselves, and the lines that blame a file that they use.
     std::vector<std::string> brokenFiles;
     struct Borrowed {
@@ -379,14 +402,7 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
                 found.push_back(file + ": the game loads no file of this kind");
             } else if (const auto* material = dynamic_cast<const engine::Material*>(asset.get());
                        material != nullptr && drawing != nullptr) {
-                // A shader that does not compile is reported once, not for every material: it
-                // stays on the list only when it throws.
-                const engine::Shader* shader = material->GetShader().get();
-                if (std::ranges::count(brokenShaders, shader) == 0) {
-                    brokenShaders.push_back(shader);
-                    Compile(*material, *drawing);
-                    brokenShaders.pop_back();
-                }
+                Compile(*material, *drawing, found);
             } else if (auto config = std::dynamic_pointer_cast<LevelsConfig>(asset)) {
                 configs.push_back(std::move(config));
             } else if (auto core = std::dynamic_pointer_cast<CoreConfig>(asset)) {

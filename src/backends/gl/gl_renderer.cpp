@@ -84,7 +84,7 @@ public:
                   const Material& material, const Mat4& transform) override;
     void EndPass() override;
     void EndFrame() override;
-    void Prepare(const Material& material, const PassValues& values) override;
+    CompiledValues Prepare(const Material& material, const PassValues& values) override;
     Picture ReadScreen() override;
 
     bool WritePng(const Picture& picture, const std::string& fileName) override {
@@ -191,8 +191,8 @@ void GlRenderer::EndFrame() {
     _textures.DropOrphans();
 }
 
-void GlRenderer::Prepare(const Material& material, const PassValues& values) {
-    _shaders[*material.GetShader()].Variant(material.Keywords(), values);
+CompiledValues GlRenderer::Prepare(const Material& material, const PassValues& values) {
+    return _shaders[*material.GetShader()].Variant(material.Keywords(), values).Values();
 }
 
 Picture GlRenderer::ReadScreen() {

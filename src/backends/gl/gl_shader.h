@@ -28,11 +28,13 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram() { glDeleteProgram(_name); }
 
-    /// Throws engine::AssetError with the compiler's first complaint.
+    /// Throws engine::AssetError with each of the compiler's complaints on a line of its own,
+    /// as `file:line: words` at the line of the file where it is written.
     void Build(const engine::Shader& shader, const std::string& definitions);
 
     void Use() const { glUseProgram(_name); }
     const std::vector<Uniform>& Uniforms() const { return _uniforms; }
+    engine::CompiledValues Values() const;
 
 private:
     void ListUniforms();
@@ -46,7 +48,7 @@ class GlShader {
 public:
     explicit GlShader(const engine::Shader& shader);
 
-    /// Compiles the variant on first use, which may throw.
+    /// Compiles the variant on first use, which may throw; one that failed throws the same again.
     const GlProgram& Variant(const std::vector<std::string>& keywords,
                              const engine::PassValues& values);
 
@@ -56,6 +58,8 @@ private:
         int shadowMode;
         int fogMode;
         std::unique_ptr<GlProgram> program;
+        /// What the compiler said, when there is no program.
+        std::string complaints;
     };
 
     const engine::Shader& _shader;

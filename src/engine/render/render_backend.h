@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
@@ -46,6 +47,13 @@ struct ShaderGlobals {
     std::map<std::string, Vec4, std::less<>> vectors;
 };
 
+/// What the compiler finds that a material may set in a variant of a shader: its active float
+/// and vec4 uniforms that are not arrays, outside the pass's block.
+struct CompiledValues {
+    std::vector<std::string> floats;
+    std::vector<std::string> colors;
+};
+
 /// A run of draw calls into one target.
 struct RenderPass {
     /// Null for the screen.
@@ -80,8 +88,9 @@ public:
     /// Lets go of what belonged to models, shaders and textures that are gone.
     virtual void EndFrame() = 0;
 
-    /// Compiles now what the first draw call with this material in such a pass would.
-    virtual void Prepare(const Material& material, const PassValues& values) = 0;
+    /// Compiles now what the first draw call with this material in such a pass would, and
+    /// gives what the compiler found there.
+    virtual CompiledValues Prepare(const Material& material, const PassValues& values) = 0;
 
     virtual Picture ReadScreen() = 0;
     virtual bool WritePng(const Picture& picture, const std::string& fileName) = 0;

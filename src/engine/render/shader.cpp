@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,6 +21,7 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/shader_code.h"
 
 namespace engine {
 
@@ -28,65 +31,23 @@ void Shader::Describe(TypeBuilder<Shader>& type) {
 
 namespace {
 
-/// The code without its comments, each of them replaced by a space. A block comment's lines stay
-/// lines, so that all that follows keeps its line number.
-std::string WithoutComments(std::string_view code, std::string_view fileName) {
-    std::string kept;
-    kept.reserve(code.size());
-    for (std::size_t at = 0; at < code.size();) {
-        if (code.substr(at, 2) == "//") {
-            at = std::min(code.find('\n', at), code.size());
-            kept += ' ';
-        } else if (code.substr(at, 2) == "/*") {
-            const std::size_t end = code.find("*/", at + 2);
-            if (end == std::string_view::npos) {
-                const auto line = 1 + std::ranges::count(code.substr(0, at), '\n');
-                throw AssetError(
-                    fmt::format("{}:{}: the comment that begins here has no end", fileName, line));
-            }
-            kept += ' ';
-            kept.append(
-                static_cast<std::size_t>(std::ranges::count(code.substr(at, end - at), '\n')),
-                '\n');
-            at = end + 2;
-        } else {
-            kept += code[at++];
-        }
-    }
-    return kept;
-}
-
-bool IsWordCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.';
-}
+/// The lines of a file in the text that the compiler is given: file k of a shader, counted from
+/// 1 in the order that they first come, has the lines from k times this, so that the compiler's
+/// line says the file and its line whether or not it names the source string.
+constexpr int LinesPerFile = 1'000'000;
+constexpr std::size_t MostFiles = 2000;
 
 bool IsName(std::string_view token) {
     return !token.empty() && std::isdigit(static_cast<unsigned char>(token[0])) == 0 &&
-           std::ranges::all_of(token, [](char c) { return IsWordCharacter(c) && c != '.'; });
+           std::ranges::all_of(token, [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+           });
 }
 
-/// Names, keywords and numbers as words, and every other mark on its own.
-std::vector<std::string_view> Tokens(std::string_view code) {
-    std::vector<std::string_view> tokens;
-    for (std::size_t at = 0; at < code.size();) {
-        if (std::isspace(static_cast<unsigned char>(code[at])) != 0) {
-            ++at;
-            continue;
-        }
-        std::size_t end = at + 1;
-        if (IsWordCharacter(code[at])) {
-            while (end < code.size() && IsWordCharacter(code[end])) {
-                ++end;
-            }
-        }
-        tokens.push_back(code.substr(at, end - at));
-        at = end;
-    }
-    return tokens;
-}
+using Statement = std::vector<std::string>;
 
 /// The index just past the bracket that closes the one at `open`, or the end.
-std::size_t PastClosing(const std::vector<std::string_view>& tokens, std::size_t open) {
+std::size_t PastClosing(const Statement& tokens, std::size_t open) {
     const std::string_view opening = tokens[open];
     const std::string_view closing = opening == "(" ? ")" : opening == "[" ? "]" : "}";
     int depth = 0;
@@ -99,34 +60,6 @@ std::size_t PastClosing(const std::vector<std::string_view>& tokens, std::size_t
     return tokens.size();
 }
 
-using Statement = std::vector<std::string_view>;
-
-/// What the code declares and defines outside functions, each as its tokens: split at every `;`
-/// and after every function's body. The body of a block or a struct is left out but for its
-/// braces, and so are those of functions.
-std::vector<Statement> TopLevelStatements(const std::vector<std::string_view>& tokens) {
-    std::vector<Statement> statements(1);
-    for (std::size_t at = 0; at < tokens.size();) {
-        Statement& statement = statements.back();
-        if (tokens[at] == ";") {
-            statements.emplace_back();
-            ++at;
-        } else if (tokens[at] == "{") {
-            const bool isFunction = !statement.empty() && statement.back() == ")";
-            at = PastClosing(tokens, at);
-            if (isFunction) {
-                statements.emplace_back();
-            } else {
-                statement.insert(statement.end(), {"{", "}"});
-            }
-        } else {
-            statement.push_back(tokens[at++]);
-        }
-    }
-    std::erase_if(statements, [](const Statement& statement) { return statement.empty(); });
-    return statements;
-}
-
 bool IsQualifier(std::string_view word) {
     constexpr std::array<std::string_view, 6> Qualifiers = {"lowp",      "mediump", "highp",
                                                             "invariant", "precise", "const"};
@@ -135,7 +68,7 @@ bool IsQualifier(std::string_view word) {
 
 } // namespace
 
-void Shader::NoteUniforms(const std::vector<std::string_view>& statement) {
+void Shader::NoteUniforms(const std::vector<std::string>& statement) {
     // Qualifiers in any order, a layout among them: `layout(...) uniform highp float`.
     bool isUniform = false;
     std::size_t at = 0;
@@ -178,74 +111,187 @@ void Shader::NoteUniforms(const std::vector<std::string_view>& statement) {
     }
 }
 
-void Shader::NoteTestedMacros(const std::string& directive, const std::string& line) {
+void Shader::NoteTestedMacros(const std::vector<std::string>& words) {
     // The stage is the engine's to define, as are SHADOW_MODE and FOG_MODE, which are compared.
     constexpr std::string_view Stage = "VERTEX";
-    std::istringstream words(line);
-    std::string word;
-    words >> word;
-    if (directive == "#ifdef" || directive == "#ifndef") {
-        words >> word;
-        if (word != Stage) {
-            _keywords.insert(word);
+    const auto note = [&](const std::string& name) {
+        if (name != Stage && IsName(name)) {
+            _keywords.insert(name);
         }
-    } else if (directive.starts_with("#if") || directive.starts_with("#elif")) {
-        constexpr std::string_view Defined = "defined(";
-        for (auto at = line.find(Defined); at != std::string::npos; at = line.find(Defined, at)) {
-            at += Defined.size();
-            const std::string name = line.substr(at, line.find(')', at) - at);
-            if (name != Stage) {
-                _keywords.insert(name);
+    };
+    const std::string directive = words.empty() ? std::string() : words[0];
+    if ((directive == "ifdef" || directive == "ifndef") && words.size() > 1) {
+        note(words[1]);
+    } else if (directive == "if" || directive == "elif") {
+        // `defined(NAME)`, `defined ( NAME )` or `defined NAME`.
+        for (std::size_t at = 1; at + 1 < words.size(); ++at) {
+            if (words[at] == "defined") {
+                note(words[at + 1] == "(" && at + 2 < words.size() ? words[at + 2] : words[at + 1]);
             }
         }
     }
 }
 
-void Shader::Load(const AssetFile& file) {
-    std::istringstream lines(WithoutComments(file.bytes, file.name));
-    // The file's own code, without what it includes and without preprocessor lines.
-    std::string code;
-    int number = 0;
-    bool continuesDirective = false;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        std::istringstream words(line);
-        std::string directive;
-        std::string argument;
-        words >> directive >> argument;
-        const bool isDirective = continuesDirective || directive.starts_with('#');
-        continuesDirective = isDirective && line.ends_with('\\');
-        if (directive == "#include") {
-            std::erase(argument, '"');
-            std::shared_ptr<Shader> included;
-            try {
-                included = LoadAsset<Shader>(argument);
-            } catch (const AssetError& error) {
-                // Named at the line that includes it, as a material names its shader; the
-                // included file's own error stays within.
-                std::throw_with_nested(AssetError(
-                    fmt::format("{}:{}: #include: {}", file.name, number, error.what())));
-            }
-            _source += included->Source();
-            _floats.insert(included->_floats.begin(), included->_floats.end());
-            _colors.insert(included->_colors.begin(), included->_colors.end());
-            _keywords.insert(included->_keywords.begin(), included->_keywords.end());
-        } else if (directive == "#pragma" && argument == "tag") {
-            std::string name;
-            words >> name;
-            words >> _tags[name];
-        } else {
-            if (isDirective) {
-                NoteTestedMacros(directive, line);
-            } else {
-                code += line + '\n';
-            }
-            _source += line + '\n';
+namespace {
+
+/// Hears a file's reading for its shader.
+class Reading final : public ShaderCodeReader::Listener {
+public:
+    explicit Reading(std::function<void(const Statement&)> statement,
+                     std::function<const ShaderMacros*(std::string_view, int, int)> directive)
+        : _statement(std::move(statement)), _directive(std::move(directive)) {}
+
+    void OnStatement(const Statement& statement) override { _statement(statement); }
+    const ShaderMacros* OnDirective(std::string_view directive, int firstLine,
+                                    int lastLine) override {
+        return _directive(directive, firstLine, lastLine);
+    }
+
+private:
+    std::function<void(const Statement&)> _statement;
+    std::function<const ShaderMacros*(std::string_view, int, int)> _directive;
+};
+
+/// The file with each line end as "\n", which keeps its lines as TextPlaces counts them.
+std::vector<std::string_view> LinesOf(const std::string& normal) {
+    std::vector<std::string_view> lines;
+    const std::string_view text = normal;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string WithNewLines(std::string_view text) {
+    std::string normal;
+    normal.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r') {
+            normal += text[at];
+        } else if (at + 1 == text.size() || text[at + 1] != '\n') {
+            normal += '\n';
         }
     }
-    for (const Statement& statement : TopLevelStatements(Tokens(code))) {
-        NoteUniforms(statement);
+    return normal;
+}
+
+} // namespace
+
+void Shader::Load(const AssetFile& file) {
+    _fileName = file.name;
+    // Lines that the engine carries out itself, and what they become for the compiler.
+    struct Replaced {
+        int firstLine;
+        int lastLine;
+        std::shared_ptr<Shader> included;
+    };
+    std::vector<Replaced> replaced;
+    const auto onDirective = [&](std::string_view directive, int firstLine,
+                                 int lastLine) -> const ShaderMacros* {
+        const std::vector<std::string> words = ShaderTokens(directive.substr(1));
+        NoteTestedMacros(words);
+        if (words.size() > 2 && words[0] == "pragma" && words[1] == "tag") {
+            _tags[words[2]] = words.size() > 3 ? words[3] : "";
+            replaced.push_back({firstLine, lastLine, nullptr});
+        }
+        if (words.empty() || words[0] != "include") {
+            return nullptr;
+        }
+        const std::size_t open = directive.find('"');
+        const std::size_t close = directive.find('"', open + 1);
+        const std::string path(open == std::string_view::npos || close == std::string_view::npos
+                                   ? std::string_view()
+                                   : directive.substr(open + 1, close - open - 1));
+        std::shared_ptr<Shader> included;
+        try {
+            included = LoadAsset<Shader>(path);
+        } catch (const AssetError& error) {
+            // Named at the line that includes it, as a material names its shader; the
+            // included file's own error stays within.
+            std::throw_with_nested(
+                AssetError(fmt::format("{}:{}: #include: {}", file.name, firstLine, error.what())));
+        }
+        _floats.insert(included->_floats.begin(), included->_floats.end());
+        _colors.insert(included->_colors.begin(), included->_colors.end());
+        _keywords.insert(included->_keywords.begin(), included->_keywords.end());
+        replaced.push_back({firstLine, lastLine, included});
+        return &included->_macros;
+    };
+    Reading reading([this](const Statement& statement) { NoteUniforms(statement); }, onDirective);
+    _macros = ShaderCodeReader::Read(file.bytes, file.name, reading);
+
+    // The file for the compiler: each line where it was, but those replaced.
+    const std::string normal = WithNewLines(file.bytes);
+    const std::vector<std::string_view> lines = LinesOf(normal);
+    _parts.emplace_back();
+    auto next = replaced.begin();
+    for (int number = 1; number <= static_cast<int>(lines.size()); ++number) {
+        if (next == replaced.end() || next->firstLine != number) {
+            _parts.back().text.append(lines[number - 1]).append("\n");
+            continue;
+        }
+        if (next->included) {
+            _parts.back().included = next->included;
+            _parts.back().resumeLine = next->lastLine + 1;
+            _parts.emplace_back();
+        } else {
+            _parts.back().text.append(next->lastLine - next->firstLine + 1, '\n');
+        }
+        number = next->lastLine;
+        ++next;
     }
+    Assemble(*this, _files, _source);
+    if (_files.size() > MostFiles) {
+        throw AssetError(fmt::format("{}: includes more than {} files", file.name, MostFiles));
+    }
+}
+
+void Shader::Assemble(const Shader& shader, std::vector<std::string>& files, std::string& source) {
+    auto found = std::ranges::find(files, shader._fileName);
+    if (found == files.end()) {
+        files.push_back(shader._fileName);
+        found = files.end() - 1;
+    }
+    const int number = static_cast<int>(found - files.begin()) + 1;
+    const auto lineDirective = [&](int line) {
+        source += fmt::format("#line {} {}\n", number * LinesPerFile + line, number);
+    };
+    lineDirective(1);
+    for (const Part& part : shader._parts) {
+        source += part.text;
+        if (part.included && files.size() <= MostFiles) {
+            Assemble(*part.included, files, source);
+            lineDirective(part.resumeLine);
+        }
+    }
+}
+
+std::optional<ShaderPlace> Shader::Place(long long compiledLine) const {
+    const long long file = compiledLine / LinesPerFile;
+    if (file < 1 || file > static_cast<long long>(_files.size())) {
+        return std::nullopt;
+    }
+    return ShaderPlace{_files[file - 1], static_cast<int>(compiledLine % LinesPerFile)};
+}
+
+std::vector<std::string> Shader::Unread(const CompiledValues& compiled) const {
+    std::vector<std::string> unread;
+    const auto hold = [&](const std::vector<std::string>& names,
+                          const std::set<std::string, std::less<>>& read, std::string_view type) {
+        for (const std::string& name : names) {
+            if (!read.contains(name)) {
+                unread.push_back(fmt::format(
+                    "{}: the compiler finds the {} \"{}\", which the engine's reading of the file "
+                    "missed, so a material that sets it is refused",
+                    _fileName, type, name));
+            }
+        }
+    };
+    hold(compiled.floats, _floats, "float");
+    hold(compiled.colors, _colors, "vec4");
+    return unread;
 }
 
 std::string_view Shader::Tag(std::string_view name) const {

@@ -2,16 +2,25 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/render/shader_code.h"
 
 namespace engine {
 
 class Material;
+struct CompiledValues;
+
+/// A line of one of the files that make a shader.
+struct ShaderPlace {
+    std::string_view file;
+    int line = 0;
+};
 
 /// Both stages of a GPU program, from one ".glsl" file; docs/rendering.md has its rules.
 class Shader final : public Asset {
@@ -20,8 +29,12 @@ class Shader final : public Asset {
 public:
     static void Describe(TypeBuilder<Shader>& type);
 
-    /// With what it includes in place.
+    /// What the compiler is given after its own definitions: the file as written, with what it
+    /// includes in place and `#line` before each file's lines, so that Place() can name them.
     const std::string& Source() const { return _source; }
+    /// The file and its line of a line of Source() as the compiler numbers it; none for a line
+    /// that comes before Source(), such as the compiler's own definitions.
+    std::optional<ShaderPlace> Place(long long compiledLine) const;
     /// What `#pragma tag <name> <value>` says; empty when there is no such line.
     std::string_view Tag(std::string_view name) const;
 
@@ -29,18 +42,36 @@ public:
     /// the members of blocks: the values that a material can set.
     const std::set<std::string, std::less<>>& Floats() const { return _floats; }
     const std::set<std::string, std::less<>>& Colors() const { return _colors; }
+    /// What the compiler finds in a variant of it that its reading has missed, one sentence for
+    /// each: a material that sets one would be refused.
+    std::vector<std::string> Unread(const CompiledValues& compiled) const;
     /// The macros that its `#ifdef`, `#ifndef` and `defined(...)` test, but for `VERTEX`: the
     /// keywords that a material can turn on.
     const std::set<std::string, std::less<>>& Keywords() const { return _keywords; }
 
 private:
-    /// Comments are left out of the source, which keeps its lines.
+    /// Some of the file's own text, then perhaps a file that it includes there.
+    struct Part {
+        std::string text;
+        std::shared_ptr<const Shader> included;
+        /// Of this file, after what it includes.
+        int resumeLine = 0;
+    };
+
     void Load(const AssetFile& file) override;
     /// Notes the values that a material can set, if the statement declares uniforms.
-    void NoteUniforms(const std::vector<std::string_view>& statement);
-    /// Notes the keywords that a preprocessor line tests.
-    void NoteTestedMacros(const std::string& directive, const std::string& line);
+    void NoteUniforms(const std::vector<std::string>& statement);
+    /// Notes the keywords that a directive tests, given as its tokens after the `#`.
+    void NoteTestedMacros(const std::vector<std::string>& words);
+    /// Adds the shader's parts to `source`, its files to `files`.
+    static void Assemble(const Shader& shader, std::vector<std::string>& files,
+                         std::string& source);
 
+    std::string _fileName;
+    std::vector<Part> _parts;
+    std::vector<std::string> _files;
+    /// Those it defines, for a file that includes it.
+    ShaderMacros _macros;
     std::string _source;
     std::map<std::string, std::string, std::less<>> _tags;
     std::set<std::string, std::less<>> _floats;

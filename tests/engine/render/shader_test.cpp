@@ -76,6 +76,38 @@ TEST_F(ShaderTest, AMaterialMaySetEveryFloatAndVec4HoweverTheDeclarationIsWritte
          {"_After"},
          {}},
         {"#define TWO_LINES \\\n    uniform float _Hidden;\nuniform float _Seen;", {"_Seen"}, {}},
+        // Continuations are spliced before anything else: in code, in a comment, and before
+        // each kind of line end.
+        {"uniform float \\\n_TopSpan;\nuniform vec4 _Co\\\r\nlor;", {"_TopSpan"}, {"_Color"}},
+        {"// a note \\\nuniform float _Commented;\nuniform float _Seen;", {"_Seen"}, {}},
+        {"#define DECLARE \\\r\n    uniform float _Declared;\r\nDECLARE\r\nuniform vec4 _Seen;\r\n",
+         {"_Declared"},
+         {"_Seen"}},
+        {"uniform float _A;\runiform vec4 _B;\r#ifdef _C\runiform float _C;\r#endif\r",
+         {"_A", "_C"},
+         {"_B"}},
+        {"uniform\tfloat\f_Tabbed;\vuniform\tvec4\t_Spaced;", {"_Tabbed"}, {"_Spaced"}},
+        // The branches of a conditional are alternatives: what both open is opened once.
+        {"#ifdef VERTEX\nvoid main() {\n    gl_Position = vec4(0.0);\n#else\nout vec4 pixel;\n"
+         "void main() {\n    pixel = vec4(1.0);\n#endif\n}\nuniform float _Late;",
+         {"_Late"},
+         {}},
+        {"#if SHADOW_MODE == 2\nuniform float _Two;\n#elif SHADOW_MODE == 1\nuniform float _One;\n"
+         "#else\nuniform vec4 _None;\n#endif\nuniform float _Always;",
+         {"_Always", "_One", "_Two"},
+         {"_None"}},
+        {"#if 0\nuniform float _Off;\n#elif 1\nuniform float _On;\n#else\nuniform float _Also;\n"
+         "#endif",
+         {"_On"},
+         {}},
+        {"#define LOW lowp\n#define DECLARE(type, name) uniform LOW type name;\n"
+         "DECLARE(float, _Made)\nDECLARE(vec4, _MadeColor)\n#define NAMES _X, _Y\n"
+         "uniform float NAMES;",
+         {"_Made", "_X", "_Y"},
+         {"_MadeColor"}},
+        {"struct Light { vec4 color; float power; } sun;\nuniform float _AfterStruct;",
+         {"_AfterStruct"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -90,9 +122,12 @@ TEST_F(ShaderTest, CommentsLeaveTheLinesAndTheKeywordsAsTheyAre) {
         "/* one\n   two */ #ifdef _SHOWN\n#endif\n// #ifdef _HIDDEN\n/* #ifdef _ALSO_HIDDEN\n"
         "*/\n#if defined(_TOO) // and a note\n#endif\nvoid main() {}\n");
     EXPECT_THAT(shader->Keywords(), ElementsAreArray({"_SHOWN", "_TOO"}));
-    // Each line where it was, for the compiler's messages.
-    EXPECT_EQ(std::ranges::count(shader->Source(), '\n'), 9);
-    EXPECT_THAT(shader->Source(), testing::Not(HasSubstr("two")));
+    EXPECT_THAT(Read("#if defined _BARE || defined ( _SPACED ) && !defined(VERTEX)\n#endif\n"
+                     "#ifdef \\\n _CONTINUED\n#endif")
+                    ->Keywords(),
+                ElementsAreArray({"_BARE", "_CONTINUED", "_SPACED"}));
+    // Each line where it was, for the compiler's messages, after the `#line` that numbers them.
+    EXPECT_EQ(std::ranges::count(shader->Source(), '\n'), 1 + 10);
 
     AddFile("Open.glsl", "uniform float _A;\n/* never closed\nuniform float _B;\n");
     EXPECT_THAT([] { LoadAsset<Shader>("Open"); },
