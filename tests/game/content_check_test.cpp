@@ -478,6 +478,17 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
          "children[10] (Obstacles/Spikes2) at line 19 and children[11] (Obstacles/Spikes2) at "
          "line 20, moves so that no tooth gets through: its gaps are open too briefly, or too far "
          "from where the teeth can be, whenever the crowd comes to it"},
+        // Turning once for every step that the teeth are looked at, it is not taken as standing
+        // still.
+        {{{"Levels/4.json", group,
+           after(
+               R"({ "template": "Obstacles/Spinner", "position": [0, 0, 50], "CObstacle": { "rotateVector": [0, 50400, 0] } },
+                    { "template": "Obstacles/Spikes2", "position": [-2.5, 0, 50] },
+                    { "template": "Obstacles/Spikes2", "position": [2.5, 0, 50] },)")}},
+         "Levels/4.json:18: children[9] (Obstacles/Spinner): the row of obstacles at z = 50, with "
+         "children[10] (Obstacles/Spikes2) at line 19 and children[11] (Obstacles/Spikes2) at "
+         "line 20, moves so that no tooth gets through: its gaps are open too briefly, or too far "
+         "from where the teeth can be, whenever the crowd comes to it"},
         // A row that a template of its own places is named once, where the level places it.
         {{{"Obstacles/Row.json", "",
            R"({ "children": [{ "template": "Obstacles/Spikes3", "position": [-1.75, 0, 0] },
@@ -612,6 +623,12 @@ TEST(ContentCheckTest, PassesARowThatAToothGetsThrough) {
         return std::vector<std::pair<std::string, std::string>>{
             {"[-1.7, 0, 30]", "[-1.7, 0, " + z + "]"}, {"[1.7, 0, 30]", "[1.7, 0, " + z + "]"}};
     };
+    const auto spinner = [](const std::string& turn) {
+        return R"({ "template": "Obstacles/Spinner", "position": [0, 0, 50], "CObstacle": { "rotateVector": [)" +
+               turn + R"(] } },
+                  { "template": "Obstacles/Spikes2", "position": [-2.5, 0, 50] },
+                  { "template": "Obstacles/Spikes2", "position": [2.5, 0, 50] },)";
+    };
     const std::pair<std::string, std::vector<std::pair<std::string, std::string>>> cases[] = {
         // One pad is enough; pads 1 and 11.5 before the row throw the teeth over it, the second
         // since a tooth that comes down beyond the row's edge clears it with its round bottom.
@@ -633,6 +650,12 @@ TEST(ContentCheckTest, PassesARowThatAToothGetsThrough) {
          {{group, group + R"({ "template": "Obstacles/Spikes3", "position": [0, 0, 2] },)"}}},
         {"Levels/4.json",
          {{group, group + R"({ "template": "Obstacles/Show", "position": [0, 0, 50] },)"}}},
+        // A slow turn holds its gaps open longer, however long its own turn takes, and so does
+        // one about the road's length, which takes the bar under the road.
+        {"Levels/4.json", {{group, group + spinner("0, 0.5, 0")}}},
+        {"Levels/4.json", {{group, group + spinner("0, 2, 0")}}},
+        {"Levels/4.json", {{group, group + spinner("0, 20, 0")}}},
+        {"Levels/4.json", {{group, group + spinner("20, 0, 0")}}},
         // Moving fast, a spinner still leaves its gaps open long enough, and a row that slides
         // opens a gap at its side once in each slide.
         {"Levels/4.json",

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <ranges>
+#include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -37,15 +40,26 @@ using Pennick::Glimtrail::Systems::CSObstacles;
 constexpr float Step = 0.05f;
 /// Narrower than this, a gap is no gap: touching an obstacle counts.
 constexpr float Hair = 1e-4f;
-/// Where a slider or a turning obstacle is looked at, over its travel or over a few turns.
+/// Where a slider or a turning obstacle is looked at, over its travel or over its own cycle.
 constexpr int SlideSteps = 16;
 constexpr int TurnSteps = 128;
-constexpr float TurnsLookedAt = 4;
+/// How many of its quickest turns a cycle of several is sought within; past that, turns that
+/// never quite come round together are taken as a cycle of that many.
+constexpr int TurnsSought = 64;
+/// How near a whole number of its turns a cycle must come to count as one.
+constexpr float Round = 1e-3f;
 /// The corners of the polygon that stands for a tooth's round outline.
 constexpr int RoundCorners = 16;
-/// The moments of a moving obstacle's cycle that the teeth may come to it at: the round starts
-/// when the player first touches the screen, while the obstacles move from the level's start.
+/// The moments of a moving obstacle's cycle that the teeth may come to it at, for each of its
+/// quickest turns or slides within it: the round starts when the player first touches the
+/// screen, while the obstacles move from the level's start, and the crowd may stop and wait.
 constexpr int Phases = 32;
+/// At most, for movers whose cycles come round together only after many turns.
+constexpr int MostPhases = 256;
+/// The share of its quickest turn or slide that a mover may make between two looks at it: one
+/// that moves further while the teeth go a step is looked at in between too, so that it is not
+/// seen only where a strobe would see it.
+constexpr float ShareLookedAt = 1.0f / TurnSteps;
 
 /// Closed stretches of x, in order and apart.
 using Stretches = std::vector<std::pair<float, float>>;
@@ -247,11 +261,42 @@ struct Motion {
     Vec3 turnTo{0};
     Vec3 pivot{0};
 
-    /// The seconds after which it moves as it did from the start.
-    float Cycle() const {
-        return kind == Kind::Slides ? 2 * moveTime : TurnsLookedAt * CSObstacles::RotationSeconds;
-    }
+    /// The seconds after which it moves as it did from the start, and those of its quickest
+    /// part: a slide there and back, or a whole turn about one axis.
+    float cycle = 0;
+    float quickest = 0;
 };
+
+/// The least span of seconds that holds a whole number of both `a` and `b`, or else as many of
+/// the longer as are sought.
+float CommonCycle(float a, float b) {
+    const float longer = std::max(a, b);
+    const float shorter = std::min(a, b);
+    if (shorter <= 0) {
+        return longer;
+    }
+    for (int times = 1; times <= TurnsSought; ++times) {
+        const float span = longer * static_cast<float>(times);
+        const float turns = span / shorter;
+        if (std::abs(turns - std::round(turns)) <= Round * turns) {
+            return span;
+        }
+    }
+    return longer * TurnsSought;
+}
+
+/// The seconds of a whole turn about each axis that turns by `degrees` a second, the shortest
+/// first; none for an axis that does not turn.
+std::vector<float> TurnSeconds(const Vec3& degreesPerSecond) {
+    std::vector<float> turns;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (const float rate = std::abs(degreesPerSecond[axis]); rate > 0) {
+            turns.push_back(360 / rate);
+        }
+    }
+    std::ranges::sort(turns);
+    return turns;
+}
 
 /// The x that the footprints keep a tooth at height `lift` out of at z.
 Stretches Covered(const std::vector<Footprint>& prints, float z, float lift, const Tooth& tooth) {
@@ -325,9 +370,19 @@ struct Obstacle {
         return prints;
     }
 
-    /// The x that it keeps a tooth on the road out of at z, `seconds` after it began to move.
-    Stretches KeepsAt(float z, const Tooth& tooth, float seconds) const {
-        return Covered(At(seconds, tooth), z, 0, tooth);
+    /// The x that it keeps a tooth on the road out of at z at some moment from `seconds` after it
+    /// began to move to `span` later, while the tooth is there.
+    Stretches KeepsAt(float z, const Tooth& tooth, float seconds, float span) const {
+        const int looks = std::clamp(
+            static_cast<int>(std::ceil(span / (motion.quickest * ShareLookedAt))), 1, TurnSteps);
+        Stretches covered;
+        for (int look = 0; look < looks; ++look) {
+            const Stretches now = Covered(
+                At(seconds + span * static_cast<float>(look) / static_cast<float>(looks), tooth), z,
+                0, tooth);
+            covered.insert(covered.end(), now.begin(), now.end());
+        }
+        return Joined(std::move(covered));
     }
 
     /// The x that it keeps a tooth at height `lift` out of at z, whatever the moment.
@@ -380,14 +435,23 @@ Obstacle Meet(const CObstacle& obstacle, const Tooth& tooth) {
         }
         if (obstacle.moveTime > 0) {
             met.motion = {Motion::Kind::Slides, along, obstacle.moveTime};
+            met.motion.cycle = met.motion.quickest = 2 * obstacle.moveTime;
         }
-    } else if (obstacle.obstacleType == ObstacleType::Rotating &&
-               glm::any(glm::notEqual(obstacle.rotateVector, start))) {
+    } else if (const std::vector<float> turns =
+                   TurnSeconds((obstacle.rotateVector - start) / CSObstacles::RotationSeconds);
+               obstacle.obstacleType == ObstacleType::Rotating && !turns.empty()) {
+        // Over its own cycle, as slowly or as fast as it turns.
+        float cycle = turns.front();
+        for (const float turn : turns) {
+            cycle = CommonCycle(cycle, turn);
+        }
+        met.motion.cycle = cycle;
+        met.motion.quickest = turns.front();
         for (int step = 0; step < TurnSteps; ++step) {
-            const float seconds =
-                TurnsLookedAt * CSObstacles::RotationSeconds * static_cast<float>(step) / TurnSteps;
+            const float seconds = cycle * static_cast<float>(step) / TurnSteps;
             addMoment(Vec3(0),
-                      engine::FromEuler(start + (obstacle.rotateVector - start) * seconds));
+                      engine::FromEuler(start + (obstacle.rotateVector - start) *
+                                                    (seconds / CSObstacles::RotationSeconds)));
         }
         met.motion.kind = Motion::Kind::Turns;
         met.motion.start = start;
@@ -409,6 +473,30 @@ Obstacle Meet(const CObstacle& obstacle, const Tooth& tooth) {
     }
     return met;
 }
+
+/// The obstacles of a list in order along z that reach where the teeth are, as they go on: each
+/// is taken in and let go once, so that going through a level costs in step with its length.
+class Nearby {
+public:
+    explicit Nearby(const std::vector<Obstacle>& all) : _all(all) {}
+
+    /// Those that reach z, which only grows.
+    const std::vector<const Obstacle*>& At(float z) {
+        for (; _next < _all.size() && _all[_next].nearZ <= z; ++_next) {
+            _near.push_back(&_all[_next]);
+        }
+        std::erase_if(_near, [z](const Obstacle* obstacle) { return obstacle->farZ < z; });
+        return _near;
+    }
+
+    /// Those beyond, in order along z.
+    std::span<const Obstacle> Beyond() const { return std::span(_all).subspan(_next); }
+
+private:
+    const std::vector<Obstacle>& _all;
+    std::size_t _next = 0;
+    std::vector<const Obstacle*> _near;
+};
 
 /// Teeth that a pad has thrown: where they can be, and where they left the ground.
 struct Flight {
@@ -460,9 +548,13 @@ public:
                 _starts.emplace_back(at.z, at.x);
             } else if (group != nullptr) {
                 _waiting.push_back({group, at.z, at.x});
+                _groups[group].push_back(at.x);
             }
         }
         std::ranges::sort(_starts);
+        std::ranges::sort(_waiting, {}, &Waiting::z);
+        std::ranges::sort(_deadly, {}, &Obstacle::nearZ);
+        std::ranges::sort(_pads, {}, &Obstacle::nearZ);
     }
 
     /// The groups that the crowd picks up on the way, or nothing when it cannot be followed.
@@ -476,14 +568,25 @@ public:
         // Among moving obstacles, where the teeth can be for each moment of the obstacles' cycle
         // that the crowd may have set out at; `ground` is then where they can be at any.
         std::vector<Stretches> phases;
-        float cycle = 0;
+        Cycle cycle;
         std::vector<Flight> flights;
         std::size_t started = 0;
         PickedUp joined;
+        std::set<const CRecruitPoint*> joinedOnes;
         float skipUntil = begin - 1;
         const int steps = static_cast<int>(std::ceil((_finish - begin) / Step));
+        Nearby deadly(_deadly);
+        Nearby pads(_pads);
+        std::size_t waiting = 0;
         for (int step = 0; step <= steps; ++step) {
             const float z = begin + static_cast<float>(step) * Step;
+            _near = deadly.At(z);
+            _nearPads = pads.At(z);
+            _beyond = deadly.Beyond();
+            for (; waiting < _waiting.size() && _waiting[waiting].z < z - 2 * _tooth.radius;
+                 ++waiting) {
+            }
+            _nearWaiting = std::span(_waiting).subspan(waiting);
             ground = Spread(std::move(ground), _road);
             for (Stretches& phase : phases) {
                 phase = Spread(std::move(phase), _road);
@@ -491,13 +594,13 @@ public:
             for (Flight& flight : flights) {
                 flight.teeth = Spread(std::move(flight.teeth), _road);
             }
-            if (std::ranges::none_of(_deadly, [z](const Obstacle& obstacle) {
-                    return obstacle.Moves() && obstacle.Reaches(z);
+            if (std::ranges::none_of(_near, [z](const Obstacle* obstacle) {
+                    return obstacle->Moves() && obstacle->Reaches(z);
                 })) {
                 phases.clear();
             } else if (phases.empty()) {
-                phases.assign(Phases, ground);
                 cycle = CycleFrom(z);
+                phases.assign(static_cast<std::size_t>(cycle.moments), ground);
             }
             const auto arrive = [&](Stretches teeth) {
                 for (Stretches& phase : phases) {
@@ -512,7 +615,7 @@ public:
                 starting.emplace_back(_starts[started].second, _starts[started].second);
             }
             arrive(std::move(starting));
-            arrive(Join(z, ground, joined));
+            arrive(Join(z, ground, joined, joinedOnes));
             Throw(z, ground, flights);
             arrive(Land(z, flights));
             if (phases.empty()) {
@@ -520,8 +623,9 @@ public:
             } else {
                 ground.clear();
                 for (std::size_t phase = 0; phase < phases.size(); ++phase) {
-                    const float seconds =
-                        cycle * static_cast<float>(phase) / Phases + (z - begin) / _speed;
+                    const float seconds = cycle.seconds * static_cast<float>(phase) /
+                                              static_cast<float>(cycle.moments) +
+                                          (z - begin) / _speed;
                     phases[phase] = Common(phases[phase], Free(z, 0, seconds));
                     ground.insert(ground.end(), phases[phase].begin(), phases[phase].end());
                 }
@@ -551,13 +655,14 @@ public:
 
 private:
     /// Where a tooth's middle can be at z, at a height of `lift` above the road: whatever the
-    /// moving obstacles' moment, or `seconds` after they began to move.
+    /// moving obstacles' moment, or while a tooth on the road goes a step there from `seconds`
+    /// after they began to move.
     Stretches Free(float z, float lift, std::optional<float> seconds = std::nullopt) const {
         Stretches taken;
-        for (const Obstacle& obstacle : _deadly) {
-            if (obstacle.Reaches(z)) {
+        for (const Obstacle* near : _near) {
+            if (const Obstacle& obstacle = *near; obstacle.Reaches(z)) {
                 const Stretches keeps = seconds && obstacle.Moves()
-                                            ? obstacle.KeepsAt(z, _tooth, *seconds)
+                                            ? obstacle.KeepsAt(z, _tooth, *seconds, Step / _speed)
                                             : obstacle.Keeps(z, lift, _tooth);
                 taken.insert(taken.end(), keeps.begin(), keeps.end());
             }
@@ -565,22 +670,39 @@ private:
         return Beside(_road, Joined(std::move(taken)));
     }
 
-    /// The longest cycle of the moving obstacles that the teeth meet one after another from z on,
-    /// over which the moments that they come at are spread.
-    float CycleFrom(float z) const {
+    /// The seconds after which the moving obstacles that the teeth meet one after another from z
+    /// on move together as they did, and how many moments of it the teeth are followed from: as
+    /// many for each turn or slide of the quickest of them.
+    struct Cycle {
+        float seconds = 0;
+        int moments = Phases;
+    };
+
+    Cycle CycleFrom(float z) const {
         float cycle = 0;
+        float quickest = 0;
         float end = z;
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (const Obstacle& obstacle : _deadly) {
-                if (obstacle.Moves() && obstacle.nearZ <= end + Step && obstacle.farZ >= z) {
-                    cycle = std::max(cycle, obstacle.motion.Cycle());
-                    grew = grew || obstacle.farZ > end;
-                    end = std::max(end, obstacle.farZ);
-                }
+        const auto meet = [&](const Obstacle& obstacle) {
+            if (obstacle.Moves() && obstacle.farZ >= z) {
+                cycle = CommonCycle(cycle, obstacle.motion.cycle);
+                quickest = quickest > 0 ? std::min(quickest, obstacle.motion.quickest)
+                                        : obstacle.motion.quickest;
+                end = std::max(end, obstacle.farZ);
             }
+        };
+        for (const Obstacle* obstacle : _near) {
+            meet(*obstacle);
         }
-        return cycle;
+        // Those beyond come in order along z, so that the stretch that they make grows as they do.
+        for (const Obstacle& obstacle : _beyond) {
+            if (obstacle.nearZ > end + Step) {
+                break;
+            }
+            meet(obstacle);
+        }
+        const float turns = quickest > 0 ? std::ceil(cycle / quickest - Round) : 1;
+        return {cycle, static_cast<int>(std::clamp(turns * Phases, static_cast<float>(Phases),
+                                                   static_cast<float>(MostPhases)))};
     }
 
     float Lift(const Flight& flight, float z) const {
@@ -590,12 +712,15 @@ private:
 
     /// A group joins, all its teeth at once, when a tooth of the crowd on the ground comes near
     /// enough to one of them to touch it; one that the crowd cannot steer to waits on its own.
-    Stretches Join(float z, const Stretches& ground,
-                   std::vector<const CRecruitPoint*>& joined) const {
+    Stretches Join(float z, const Stretches& ground, std::vector<const CRecruitPoint*>& joined,
+                   std::set<const CRecruitPoint*>& joinedOnes) const {
         Stretches teeth;
         const float touch = 2 * _tooth.radius;
-        for (const Waiting& waiting : _waiting) {
-            if (std::abs(waiting.z - z) > touch || std::ranges::count(joined, waiting.group) > 0 ||
+        for (const Waiting& waiting : _nearWaiting) {
+            if (waiting.z > z + touch) {
+                break;
+            }
+            if (std::abs(waiting.z - z) > touch || joinedOnes.contains(waiting.group) ||
                 std::ranges::none_of(ground, [&](const auto& stretch) {
                     return waiting.x >= stretch.first - touch &&
                            waiting.x <= stretch.second + touch;
@@ -603,10 +728,9 @@ private:
                 continue;
             }
             joined.push_back(waiting.group);
-            for (const Waiting& tooth : _waiting) {
-                if (tooth.group == waiting.group) {
-                    teeth.emplace_back(tooth.x, tooth.x);
-                }
+            joinedOnes.insert(waiting.group);
+            for (const float x : _groups.at(waiting.group)) {
+                teeth.emplace_back(x, x);
             }
         }
         return teeth;
@@ -614,7 +738,8 @@ private:
 
     /// Teeth on the ground that touch a pad take off from where it begins.
     void Throw(float z, const Stretches& ground, std::vector<Flight>& flights) const {
-        for (const Obstacle& pad : _pads) {
+        for (const Obstacle* near : _nearPads) {
+            const Obstacle& pad = *near;
             if (!pad.Reaches(z)) {
                 continue;
             }
@@ -650,10 +775,10 @@ private:
     /// Names the row of obstacles at z that no tooth comes through, and says how far it reaches.
     float Name(float z, const WhereOf& where, Mistakes& found) const {
         std::vector<const Obstacle*> row;
-        for (const Obstacle& obstacle : _deadly) {
-            if (obstacle.Reaches(z) &&
-                (obstacle.Moves() || !obstacle.Keeps(z, 0, _tooth).empty())) {
-                row.push_back(&obstacle);
+        for (const Obstacle* obstacle : _near) {
+            if (obstacle->Reaches(z) &&
+                (obstacle->Moves() || !obstacle->Keeps(z, 0, _tooth).empty())) {
+                row.push_back(obstacle);
             }
         }
         if (row.empty()) {
@@ -731,6 +856,13 @@ private:
     /// The teeth's places: the crowd's at the start, by z and x, and the groups'.
     std::vector<std::pair<float, float>> _starts;
     std::vector<Waiting> _waiting;
+    /// Where each group's teeth wait across the road.
+    std::map<const CRecruitPoint*, std::vector<float>> _groups;
+    /// Of the obstacles and the waiting teeth, those near where the teeth are, and those beyond.
+    std::vector<const Obstacle*> _near;
+    std::vector<const Obstacle*> _nearPads;
+    std::span<const Obstacle> _beyond;
+    std::span<const Waiting> _nearWaiting;
 };
 
 } // namespace
