@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "backends/posix/save_folder_lock.h"
 #include "engine/services/save_file.h"
 #include "support/temporary_folder.h"
 
@@ -403,6 +404,127 @@ TEST_F(PosixDiskTest, FoldersThatItMakesAreTheUsersAloneAndThoseThereStayAsTheyA
         EXPECT_EQ(Rights(made), 0700u) << made;
     }
     EXPECT_EQ(folder.Read("save/save.json"), NewFile);
+}
+
+/// Has `call` cut short by a signal (EINTR) at every other try, beginning with the first, so that
+/// each time that it is made it fails once before it is made again; counts the times in `cuts`.
+template <class Result, class... Arguments>
+void CutShortEachTime(std::function<Result(Arguments...)>& call, int& cuts) {
+    call = [made = std::move(call), &cuts, cut = false](Arguments... arguments) mutable {
+        cut = !cut;
+        if (cut) {
+            ++cuts;
+            errno = EINTR;
+            return Result{-1};
+        }
+        return made(arguments...);
+    };
+}
+
+TEST(PosixDiskSignalTest, ACallThatASignalCutsShortIsMadeAgainAndTheLockAndTheSaveSucceed) {
+    struct Case {
+        std::string_view call;
+        std::function<void(SystemCalls& calls, int& cuts)> cut;
+    };
+    const auto cutting = [](auto member) {
+        return [member](SystemCalls& calls, int& cuts) { CutShortEachTime(calls.*member, cuts); };
+    };
+    for (const auto& [call, cut] : {Case{"open", cutting(&SystemCalls::open)},
+                                    {"read", cutting(&SystemCalls::read)},
+                                    {"write", cutting(&SystemCalls::write)},
+                                    {"fsync", cutting(&SystemCalls::fsync)},
+                                    {"rename", cutting(&SystemCalls::rename)},
+                                    {"flock", cutting(&SystemCalls::flock)},
+                                    {"stat", cutting(&SystemCalls::stat)},
+                                    {"mkdir", cutting(&SystemCalls::mkdir)},
+                                    {"unlink", cutting(&SystemCalls::unlink)},
+                                    {"fchmod", cutting(&SystemCalls::fchmod)},
+                                    {"fchown", cutting(&SystemCalls::fchown)}}) {
+        SCOPED_TRACE(call);
+        const TemporaryFolder folder;
+        const std::string saves = folder.Path() + "/data/glimtrail";
+        SystemCalls calls = SystemCalls::Real();
+        int cuts = 0;
+        cut(calls, cuts);
+        try {
+            // Made, held, saved in, saved over (which gives the draft the file's owner and rights)
+            // and read back, as by a game that starts there for the first time and plays.
+            const SaveFolderLock lock(saves, calls);
+            EXPECT_THROW(SaveFolderLock{saves}, std::runtime_error);
+            PosixDisk disk(calls);
+            for (const int money : {1, 2}) {
+                engine::SaveFile file(disk, saves);
+                EXPECT_THAT(file.Read().complaints, ElementsAre());
+                file.Write({{"Money", money}});
+            }
+            engine::SaveFile file(disk, saves);
+            const engine::SaveFile::Contents contents = file.Read();
+            EXPECT_EQ(contents.values, NewValues);
+            EXPECT_THAT(contents.complaints, ElementsAre());
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        EXPECT_GT(cuts, 0);
+        EXPECT_EQ(folder.Read("data/glimtrail/save.json"), NewFile);
+        EXPECT_FALSE(folder.Read("data/glimtrail/save.json.tmp"));
+        EXPECT_NO_THROW(SaveFolderLock{saves});
+    }
+}
+
+TEST_F(PosixDiskTest, AFolderThatCannotBeMadeIsSaidWithTheSystemsReason) {
+    struct Case {
+        std::string_view name;
+        /// Made below the test's folder before the folder `made` is asked for.
+        std::function<void(const std::string& root)> make;
+        std::string made;
+        /// The system's answer to a mkdir of this folder, where the test cannot bring it about.
+        std::optional<std::pair<std::string, int>> refused;
+        std::errc reason;
+        /// The folder that the sentence names.
+        std::string named;
+    };
+    const auto nothing = [](const std::string&) {};
+    const auto file = [](const std::string& root) { std::ofstream(root + "/file") << "x"; };
+    for (const auto& [name, make, made, refused, reason, named] : {
+             // The tests may run as root, to whom the system refuses nothing for its rights.
+             Case{"a folder where the user may not write",
+                  [](const std::string& root) {
+                      std::filesystem::create_directory(root + "/locked");
+                  },
+                  "locked/saves", std::pair{"locked/saves", EACCES}, std::errc::permission_denied,
+                  "locked/saves"},
+             {"a file system that may only be read", nothing, "data/saves",
+              std::pair{"data", EROFS}, std::errc::read_only_file_system, "data"},
+             {"a full disk", nothing, "data/saves", std::pair{"data/saves", ENOSPC},
+              std::errc::no_space_on_device, "data/saves"},
+             {"a file in the way", file, "file/saves", std::nullopt, std::errc::not_a_directory,
+              "file/saves"},
+             {"a file in its place", file, "file", std::nullopt, std::errc::not_a_directory,
+              "file"},
+             {"a link that leads nowhere",
+              [](const std::string& root) {
+                  std::filesystem::create_symlink("gone/data", root + "/data");
+              },
+              "data/saves", std::nullopt, std::errc::no_such_file_or_directory, "data/saves"},
+         }) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder other;
+        make(other.Path());
+        WatchedSystem refusing(other.Path());
+        if (refused) {
+            refusing.Fail("mkdir", refused->first, refused->second);
+        }
+        PosixDisk disk(refusing.Calls());
+
+        try {
+            disk.MakeFolder(other.Path() + "/" + made);
+            ADD_FAILURE() << "a folder that cannot be made was made";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), std::make_error_code(reason)) << error.what();
+            EXPECT_EQ(error.what(), fmt::format("{}/{}: {}", other.Path(), named,
+                                                std::make_error_code(reason).message()));
+        }
+    }
 }
 
 } // namespace

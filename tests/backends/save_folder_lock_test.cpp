@@ -1,5 +1,6 @@
 #include "backends/posix/save_folder_lock.h"
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,9 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "support/temporary_folder.h"
 
@@ -156,6 +160,30 @@ TEST(SaveFolderLockTest, AFolderThatCannotBeMadeIsNotHeldAndNotRefused) {
     const SaveFolderLock first(saves);
     EXPECT_NO_THROW(SaveFolderLock{saves});
     EXPECT_NO_THROW(SaveFolderLock{""});
+}
+
+TEST(SaveFolderLockTest, AProgramThatTheGameStartedHoldsNothingOnceTheGameHasEnded) {
+    const TemporaryFolder folder;
+    const std::string saves = folder.Path() + "/saves";
+    std::optional<SaveFolderLock> game(std::in_place, saves);
+    // As a browser that the game opens a link in, which may well outlive the game.
+    std::string program = "sleep";
+    std::string seconds = "60";
+    std::array<char*, 3> arguments = {program.data(), seconds.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ),
+              0);
+    const std::unique_ptr<pid_t, void (*)(const pid_t*)> ended(&child, [](const pid_t* child) {
+        kill(*child, SIGKILL);
+        waitpid(*child, nullptr, 0);
+    });
+
+    // The game ends, and the system lets go of what it held; its descriptors are gone as at the
+    // end of the process.
+    game.reset();
+
+    ASSERT_EQ(kill(child, 0), 0) << "the program ended before the game";
+    EXPECT_NO_THROW(SaveFolderLock{saves});
 }
 
 } // namespace

@@ -22,10 +22,10 @@ constexpr mode_t FolderMode = 0700;
     throw std::system_error(errno, std::generic_category(), path);
 }
 
-/// Runs a system call, again if a signal cuts it short, and throws if it fails.
+/// Runs a system call and throws if it fails.
 template <class Call>
 auto Checked(const std::string& path, const Call& call) {
-    const auto result = Retried(call);
+    const auto result = call();
     if (result < 0) {
         Throw(path);
     }

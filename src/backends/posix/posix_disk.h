@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "backends/posix/system_calls.h"
 #include "engine/services/disk.h"
 
@@ -11,7 +9,7 @@ namespace backends {
 class PosixDisk : public engine::Disk {
 public:
     PosixDisk() : PosixDisk(SystemCalls::Real()) {}
-    explicit PosixDisk(SystemCalls calls) : _calls(std::move(calls)) {}
+    explicit PosixDisk(const SystemCalls& calls) : _calls(calls.RetriedWhenCutShort()) {}
 
     std::optional<std::string> Read(const std::string& path) override;
     std::optional<std::size_t> Size(const std::string& path) override;

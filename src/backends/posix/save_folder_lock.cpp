@@ -35,12 +35,12 @@ bool SameFolder(const SystemCalls& calls, const std::string& one, const std::str
 
 } // namespace
 
-SaveFolderLock::SaveFolderLock(const std::string& folder, SystemCalls calls)
-    : _calls(std::move(calls)) {
+SaveFolderLock::SaveFolderLock(const std::string& folder, const SystemCalls& calls)
+    : _calls(calls.RetriedWhenCutShort()) {
     if (folder.empty()) {
         return;
     }
-    PosixDisk disk(_calls);
+    PosixDisk disk(calls);
     try {
         disk.MakeFolder(folder);
     } catch (const std::system_error&) {
@@ -84,7 +84,7 @@ void SaveFolderLock::Hold(int descriptor, const std::string& heldSentence) {
     if (descriptor < 0) {
         return;
     }
-    if (Retried([&] { return _calls.flock(descriptor, LOCK_EX | LOCK_NB); }) == 0) {
+    if (_calls.flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
         _descriptors.push_back(descriptor);
         return;
     }

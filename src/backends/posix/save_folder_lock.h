@@ -16,7 +16,8 @@ public:
     /// the folder, where another game holds it, or the folder that save.json leads into. Where the
     /// folder cannot be made or held (a folder below a file, a file system without locks), nothing
     /// is held and the game plays on: its saves then say what fails.
-    explicit SaveFolderLock(const std::string& folder, SystemCalls calls = SystemCalls::Real());
+    explicit SaveFolderLock(const std::string& folder,
+                            const SystemCalls& calls = SystemCalls::Real());
     SaveFolderLock(const SaveFolderLock&) = delete;
     SaveFolderLock& operator=(const SaveFolderLock&) = delete;
     ~SaveFolderLock();

@@ -1,5 +1,6 @@
 #include "backends/posix/stop_signals.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 
@@ -9,8 +10,11 @@ namespace {
 constexpr std::array Stopping = {SIGINT, SIGTERM};
 static_assert(Stopping.size() == StopSignals::Count);
 
+// A signal may be handled on any thread of the program, the display driver's included, and read on
+// another; only a lock-free atomic is both safe in a handler and seen across threads.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a handler reaches no other.
-volatile std::sig_atomic_t received = 0;
+std::atomic<int> received = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void NoteStop(int signal) {
     received = signal;

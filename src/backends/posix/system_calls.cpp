@@ -1,12 +1,28 @@
 #include "backends/posix/system_calls.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace backends {
+namespace {
+
+template <class Result, class... Arguments>
+std::function<Result(Arguments...)> Retried(std::function<Result(Arguments...)> call) {
+    return [call = std::move(call)](Arguments... arguments) {
+        Result result = call(arguments...);
+        while (result < 0 && errno == EINTR) {
+            result = call(arguments...);
+        }
+        return result;
+    };
+}
+
+} // namespace
 
 SystemCalls SystemCalls::Real() {
     return {
@@ -25,6 +41,23 @@ SystemCalls SystemCalls::Real() {
         .unlink = [](const char* path) { return ::unlink(path); },
         .mkdir = [](const char* path, mode_t mode) { return ::mkdir(path, mode); },
         .flock = [](int descriptor, int operation) { return ::flock(descriptor, operation); },
+    };
+}
+
+SystemCalls SystemCalls::RetriedWhenCutShort() const {
+    return {
+        .open = Retried(open),
+        .read = Retried(read),
+        .write = Retried(write),
+        .fsync = Retried(fsync),
+        .close = close,
+        .stat = Retried(stat),
+        .fchmod = Retried(fchmod),
+        .fchown = Retried(fchown),
+        .rename = Retried(rename),
+        .unlink = Retried(unlink),
+        .mkdir = Retried(mkdir),
+        .flock = Retried(flock),
     };
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cerrno>
 #include <cstddef>
 #include <functional>
 
@@ -29,16 +28,11 @@ struct SystemCalls {
 
     /// Those of the C library.
     static SystemCalls Real();
-};
 
-/// Runs a system call, again for as long as a signal cuts it short, and gives what it gave last.
-template <class Call>
-auto Retried(const Call& call) {
-    auto result = call();
-    while (result < 0 && errno == EINTR) {
-        result = call();
-    }
-    return result;
-}
+    /// These calls, each made again for as long as a signal cuts it short (EINTR), so that a signal
+    /// that a handler takes, the game's or a library's, never fails a save or lets go of a lock.
+    /// But close, whose descriptor is gone however it ends: a second close could close another's.
+    SystemCalls RetriedWhenCutShort() const;
+};
 
 } // namespace backends
