@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -406,28 +407,69 @@ TEST_F(PosixDiskTest, FoldersThatItMakesAreTheUsersAloneAndThoseThereStayAsTheyA
     EXPECT_EQ(folder.Read("save/save.json"), NewFile);
 }
 
-/// Has `call` cut short by a signal (EINTR) at every other try, beginning with the first, so that
-/// each time that it is made it fails once before it is made again; counts the times in `cuts`.
-template <class Result, class... Arguments>
-void CutShortEachTime(std::function<Result(Arguments...)>& call, int& cuts) {
-    call = [made = std::move(call), &cuts, cut = false](Arguments... arguments) mutable {
-        cut = !cut;
-        if (cut) {
-            ++cuts;
+/// The system's own calls, of which those of one kind are cut short by a signal (EINTR), each
+/// once: it fails, and it succeeds when it is made again next, before any other call of the system.
+class SignalledSystem {
+public:
+    SignalledSystem() {
+        Count(_calls.open, _calls.read, _calls.write, _calls.fsync, _calls.close, _calls.stat,
+              _calls.fchmod, _calls.fchown, _calls.rename, _calls.unlink, _calls.mkdir,
+              _calls.flock);
+    }
+    SignalledSystem(const SignalledSystem&) = delete;
+    SignalledSystem& operator=(const SignalledSystem&) = delete;
+
+    template <class Call>
+    void CutShort(Call SystemCalls::* call) {
+        CutShortOnce(_calls.*call);
+    }
+
+    const SystemCalls& Calls() const { return _calls; }
+    int Cuts() const { return _cuts; }
+
+private:
+    template <class... Calls>
+    void Count(Calls&... calls) {
+        (Counted(calls), ...);
+    }
+
+    template <class Result, class... Arguments>
+    void Counted(std::function<Result(Arguments...)>& call) {
+        call = [this, made = std::move(call)](Arguments... arguments) {
+            ++_made;
+            return made(arguments...);
+        };
+    }
+
+    template <class Result, class... Arguments>
+    void CutShortOnce(std::function<Result(Arguments...)>& call) {
+        call = [this, made = std::move(call),
+                cut = std::optional<std::pair<std::tuple<Arguments...>, int>>()](
+                   Arguments... arguments) mutable {
+            if (cut == std::pair(std::tuple(arguments...), _made)) {
+                cut.reset();
+                return made(arguments...);
+            }
+            cut.emplace(std::tuple(arguments...), _made);
+            ++_cuts;
             errno = EINTR;
             return Result{-1};
-        }
-        return made(arguments...);
-    };
-}
+        };
+    }
+
+    SystemCalls _calls = SystemCalls::Real();
+    /// The calls that reached the system.
+    int _made = 0;
+    int _cuts = 0;
+};
 
 TEST(PosixDiskSignalTest, ACallThatASignalCutsShortIsMadeAgainAndTheLockAndTheSaveSucceed) {
     struct Case {
         std::string_view call;
-        std::function<void(SystemCalls& calls, int& cuts)> cut;
+        std::function<void(SignalledSystem& system)> cut;
     };
-    const auto cutting = [](auto member) {
-        return [member](SystemCalls& calls, int& cuts) { CutShortEachTime(calls.*member, cuts); };
+    const auto cutting = [](auto call) {
+        return [call](SignalledSystem& system) { system.CutShort(call); };
     };
     for (const auto& [call, cut] : {Case{"open", cutting(&SystemCalls::open)},
                                     {"read", cutting(&SystemCalls::read)},
@@ -443,9 +485,9 @@ TEST(PosixDiskSignalTest, ACallThatASignalCutsShortIsMadeAgainAndTheLockAndTheSa
         SCOPED_TRACE(call);
         const TemporaryFolder folder;
         const std::string saves = folder.Path() + "/data/glimtrail";
-        SystemCalls calls = SystemCalls::Real();
-        int cuts = 0;
-        cut(calls, cuts);
+        SignalledSystem system;
+        cut(system);
+        const SystemCalls& calls = system.Calls();
         try {
             // Made, held, saved in, saved over (which gives the draft the file's owner and rights)
             // and read back, as by a game that starts there for the first time and plays.
@@ -464,7 +506,7 @@ TEST(PosixDiskSignalTest, ACallThatASignalCutsShortIsMadeAgainAndTheLockAndTheSa
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
-        EXPECT_GT(cuts, 0);
+        EXPECT_GT(system.Cuts(), 0);
         EXPECT_EQ(folder.Read("data/glimtrail/save.json"), NewFile);
         EXPECT_FALSE(folder.Read("data/glimtrail/save.json.tmp"));
         EXPECT_NO_THROW(SaveFolderLock{saves});
