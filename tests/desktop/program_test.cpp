@@ -62,6 +62,41 @@ TEST(ProgramTest, ASecondGameOnAHeldSaveFolderSaysSoWritesNothingThereAndFails) 
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST(ProgramTest, AGameHoldsItsSaveFolderForAsLongAsItRunsAndNoLonger) {
+    const TemporaryFolder folder;
+    const std::string saves = folder.Path() + "/saves";
+    // The first game's first save shows that it is playing; a desktop game and a play-tester are
+    // started meanwhile, and again once the first has been stopped. A game that is let in where it
+    // should not be is stopped after a while.
+    const ProgramOutcome outcome = RunCommand(fmt::format(
+        R"(cd '{}' || exit 1
+        game() {{ exec env -i ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen "$@" '{}' \
+            --save-dir saves --size 90x160 --assets '{}'; }}
+        playtest() {{ env -i ASAN_OPTIONS=detect_leaks=0 '{}' --save-dir saves --rounds 1; }}
+        until_saved() {{ while [ ! -e saves/save.json ] && kill -0 $1; do sleep 0.05; done; }}
+        game >first 2>&1 & first=$!
+        until_saved $first
+        (game timeout 10) 2>&1; echo "desktop game: $?"
+        playtest 2>&1; echo "play-tester: $?"
+        kill -0 $first && echo "the first plays on"; kill -TERM $first; wait $first
+        echo "the first: $?"; cat first
+        rm saves/save.json
+        game >second 2>&1 & second=$!
+        until_saved $second; kill -TERM $second; wait $second; echo "desktop game after it: $?"
+        cat second
+        playtest >/dev/null 2>&1; echo "play-tester after it: $?")",
+        folder.Path(), GLIMTRAIL_PROGRAM, ShippedAssetFolder(), PLAYTEST_PROGRAM));
+
+    const std::string held = fmt::format(
+        "another game that is running holds the save folder {}, and only one at a time may play "
+        "with it\n",
+        saves);
+    EXPECT_EQ(outcome.output, fmt::format("glimtrail: {}desktop game: 1\nplaytest: {}play-tester: "
+                                          "1\nthe first plays on\nthe first: 0\ndesktop game "
+                                          "after it: 0\nplay-tester after it: 0\n",
+                                          held, held));
+}
+
 TEST(ProgramTest, ASignalToStopEndsItQuietly) {
     for (const char* signal : {"INT", "TERM"}) {
         SCOPED_TRACE(signal);
