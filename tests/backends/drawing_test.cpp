@@ -1,5 +1,10 @@
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "backends/gl/gl_shader.h"
@@ -11,6 +16,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/pass_values.h"
 #include "engine/render/quality_levels.h"
+#include "engine/render/render_backend.h"
 #include "engine/render/rendering.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -19,6 +25,7 @@
 #include "support/temporary_folder.h"
 
 using namespace engine;
+using testing::ElementsAreArray;
 
 namespace {
 
@@ -203,25 +210,108 @@ TEST_F(DrawingTest, AMaterialSetsTheValuesOfAShaderThatDeclaresThemInAnyValidWay
     EXPECT_EQ(Seen({0, 1, 0}), Color::Black());
 }
 
+namespace {
+
+/// Calls `look` with what the compiler finds in each variant that the engine may compile: in
+/// every kind of shadow and fog, and with each choice of the shader's keywords.
+void ForEachVariant(const Shader& shader, const std::function<void(const CompiledValues&)>& look) {
+    backends::GlShader compiled(shader);
+    const std::vector<std::string> all(shader.Keywords().begin(), shader.Keywords().end());
+    for (unsigned chosen = 0; chosen < (1u << all.size()); ++chosen) {
+        std::vector<std::string> keywords;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if ((chosen & (1u << i)) != 0) {
+                keywords.push_back(all[i]);
+            }
+        }
+        for (const ShadowMode shadows : EnumValues<ShadowMode>()) {
+            for (int fog = 0; fog <= static_cast<int>(FogMode::ExponentialSquared); ++fog) {
+                SCOPED_TRACE(fmt::format("{} with shadows {} and fog {}", fmt::join(keywords, " "),
+                                         static_cast<int>(shadows), fog));
+                PassValues values;
+                values.shadow.w = static_cast<float>(shadows);
+                values.fog.x = static_cast<float>(fog);
+                look(compiled.Variant(keywords, values).Values());
+            }
+        }
+    }
+}
+
+} // namespace
+
 TEST_F(DrawingTest, EveryValueThatTheCompilerFindsForAMaterialIsOneTheShaderReads) {
     for (const std::string name : {"Copy", "Depth", "Interface", "Lit", "Normals", "Sky"}) {
         SCOPED_TRACE(name);
         const std::shared_ptr<Shader> shader = LoadAsset<Shader>("Shaders/" + name);
-        backends::GlShader compiled(*shader);
-        for (const float shadows : {0.0f, 1.0f, 2.0f}) {
-            PassValues values;
-            values.shadow.w = shadows;
-            const std::vector<std::string> keywords(shader->Keywords().begin(),
-                                                    shader->Keywords().end());
-            for (const auto& uniform : compiled.Variant(keywords, values).Uniforms()) {
-                // An array's first element is named with its index, and a material sets none.
-                if (uniform.type == GL_FLOAT && !uniform.name.ends_with(']')) {
-                    EXPECT_TRUE(shader->Floats().contains(uniform.name)) << uniform.name;
-                } else if (uniform.type == GL_FLOAT_VEC4 && !uniform.name.ends_with(']')) {
-                    EXPECT_TRUE(shader->Colors().contains(uniform.name)) << uniform.name;
-                }
-            }
-        }
+        ForEachVariant(*shader, [&](const CompiledValues& values) {
+            EXPECT_THAT(shader->Unread(values), testing::IsEmpty());
+        });
+    }
+    // Every value is used in the vertex stage, so that the compiler keeps it active.
+    struct Case {
+        std::string declarations, used;
+        std::vector<std::string> floats, colors;
+    };
+    const Case cases[] = {
+        {"uniform float \\\n_TopSpan;\nuniform vec4 _Co\\\r\nlor;",
+         "_TopSpan + _Color.x",
+         {"_TopSpan"},
+         {"_Color"}},
+        {"#ifdef _LOW\nfloat Twice(float x) {\n#else\nfloat Twice(highp float x) {\n#endif\n"
+         "    return 2.0 * x;\n}\nuniform float _AfterBoth;",
+         "Twice(_AfterBoth)",
+         {"_AfterBoth"},
+         {}},
+        {"#define DECLARE \\\r\n    uniform float _Declared;\r\nDECLARE\r\nuniform vec4 _Seen;\r\n",
+         "_Declared + _Seen.x",
+         {"_Declared"},
+         {"_Seen"}},
+        {"uniform float _A;\runiform vec4 _B;\r#ifdef _HAS_C\runiform float _C;\r#else\r"
+         "uniform float _NotC;\r#endif\r",
+         "_A + _B.x\r#ifdef _HAS_C\r + _C\r#else\r + _NotC\r#endif\r",
+         {"_A", "_C", "_NotC"},
+         {"_B"}},
+        {"#if SHADOW_MODE == 2\nuniform float _Soft;\n#elif SHADOW_MODE == 1\nuniform float "
+         "_Hard;\n"
+         "#else\nuniform vec4 _Unshaded;\n#endif",
+         "\n#if SHADOW_MODE == 2\n_Soft\n#elif SHADOW_MODE == "
+         "1\n_Hard\n#else\n_Unshaded.x\n#endif\n",
+         {"_Hard", "_Soft"},
+         {"_Unshaded"}},
+        {"#define LOW lowp\n#define DECLARE(type, name) uniform LOW type name;\n"
+         "DECLARE(float, _Made)\nDECLARE(\n    vec4,\n    _MadeColor)\n#define NAMES _X, _Y\n"
+         "uniform float NAMES;",
+         "_Made + _MadeColor.x + _X + _Y",
+         {"_Made", "_X", "_Y"},
+         {"_MadeColor"}},
+        {"struct Light { vec4 color; float power; } sun;\nuniform float\t_Tabbed,\f_Fed;",
+         "_Tabbed + _Fed",
+         {"_Fed", "_Tabbed"},
+         {}},
+        {"uniform float _Weights[2], _Gain; // and /* in a comment\nuniform vec4 /* */ _Last;",
+         "_Weights[1] + _Gain + _Last.x",
+         {"_Gain"},
+         {"_Last"}},
+    };
+    int count = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.declarations);
+        const std::string path = "Tricky" + std::to_string(count++);
+        AddFile(path + ".glsl", c.declarations +
+                                    "\nvoid main() {\n#ifdef VERTEX\n    gl_Position = vec4(" +
+                                    c.used + ");\n#endif\n}\n");
+        const std::shared_ptr<Shader> shader = LoadAsset<Shader>(path);
+        std::set<std::string> floats;
+        std::set<std::string> colors;
+        ForEachVariant(*shader, [&](const CompiledValues& values) {
+            EXPECT_THAT(shader->Unread(values), testing::IsEmpty());
+            floats.insert(values.floats.begin(), values.floats.end());
+            colors.insert(values.colors.begin(), values.colors.end());
+        });
+        EXPECT_THAT(floats, ElementsAreArray(c.floats));
+        EXPECT_THAT(colors, ElementsAreArray(c.colors));
+        EXPECT_THAT(shader->Floats(), ElementsAreArray(c.floats));
+        EXPECT_THAT(shader->Colors(), ElementsAreArray(c.colors));
     }
 }
 
@@ -278,4 +368,113 @@ TEST_F(DrawingTest, AScreenshotSaysWhetherItWasWritten) {
     RunFrames();
     EXPECT_THAT(results, testing::ElementsAre(true, false));
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+namespace {
+
+/// Each line of what compiling the shader's variant says; none when it compiles.
+std::vector<std::string> CompilerSays(const Shader& shader,
+                                      const std::vector<std::string>& keywords, float shadows) {
+    backends::GlShader compiled(shader);
+    PassValues values;
+    values.shadow.w = shadows;
+    try {
+        compiled.Variant(keywords, values);
+    } catch (const AssetError& error) {
+        std::vector<std::string> lines;
+        std::istringstream said(error.what());
+        for (std::string line; std::getline(said, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    return {};
+}
+
+/// The places that the lines name, `file:line` or `file`, each once.
+std::vector<std::string> PlacesIn(const std::vector<std::string>& lines) {
+    std::vector<std::string> places;
+    for (const std::string& line : lines) {
+        if (std::string place = line.substr(0, line.find(": "));
+            std::ranges::count(places, place) == 0) {
+            places.push_back(std::move(place));
+        }
+    }
+    return places;
+}
+
+} // namespace
+
+TEST_F(DrawingTest, EachMistakeOfAShaderIsNamedOnceAtTheLineOfTheFileWhereItIsWritten) {
+    AddFile("Shared.glsl",
+            "// Used by others.\n#include \"Shaders/Pass\"\nfloat Half(float x) {\n"
+            "    return x * zork;\n}\n");
+    struct Case {
+        std::string source;
+        std::vector<std::string> keywords;
+        float shadows;
+        std::vector<std::string> places;
+    };
+    const std::string inKeyword =
+        "void main() {\n#ifdef VERTEX\n    gl_Position = vec4(1.0);\n"
+        "#elif defined(_BROKEN)\n    florp;\n#endif\n}\n";
+    const std::string inShadows =
+        "void main() {\n#if defined(VERTEX) && SHADOW_MODE == 2\n"
+        "    florp;\n#endif\n}\n";
+    const Case cases[] = {
+        // Both stages compile the shared file, and the file's own lines come after it.
+        {"#pragma tag RenderType Opaque\n/* a note\n   over lines */\n#include \"Shared\"\n"
+         "void main() {\n#ifdef VERTEX\n    gl_Position = vec4(florp);\n#endif\n}\n",
+         {},
+         0,
+         {"Shared.glsl:4", "Own.glsl:7"}},
+        {"void main() {\n#ifdef VERTEX\n    gl_Position = vec4(zork);\n    float a = 1;\n"
+         "    gl_Position.x = florp;\n#endif\n}\n",
+         {},
+         0,
+         {"Own.glsl:3", "Own.glsl:4", "Own.glsl:5"}},
+        {inKeyword, {"_BROKEN"}, 0, {"Own.glsl:5"}},
+        {inKeyword, {}, 0, {}},
+        {inShadows, {}, 2, {"Own.glsl:3"}},
+        {inShadows, {}, 1, {}},
+        {"void main() {\r\n#ifdef VERTEX\r\n    gl_Position = vec4(1.0) + \\\r\n        "
+         "vec4(0.0);\r\n"
+         "    florp;\r\n#endif\r\n}\r\n",
+         {},
+         0,
+         {"Own.glsl:5"}},
+        {"void main() {\r#ifdef VERTEX\r    gl_Position = vec4(1.0) + \\\r        vec4(0.0);\r"
+         "    florp;\r#endif\r}\r",
+         {},
+         0,
+         {"Own.glsl:5"}},
+        // The linker names no line, but the name that it quotes is declared at one.
+        {"#ifdef VERTEX\nout vec3 shade;\nvoid main() { gl_Position = vec4(1.0); shade = "
+         "vec3(1.0); }\n"
+         "#else\nin vec4 shade;\nout vec4 pixel;\nvoid main() { pixel = shade; }\n#endif\n",
+         {},
+         0,
+         {"Own.glsl:2"}},
+        // A line that the engine puts before the file is quoted.
+        {"void main() {}\n", {"GL_ES"}, 0, {"Own.glsl"}},
+    };
+    int count = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const std::string path = "Own" + std::to_string(count++);
+        AddFile(path + ".glsl", c.source);
+        std::vector<std::string> said =
+            CompilerSays(*LoadAsset<Shader>(path), c.keywords, c.shadows);
+        for (std::string& line : said) {
+            if (line.starts_with(path + ".")) {
+                line.replace(0, path.size(), "Own");
+            }
+        }
+        EXPECT_THAT(PlacesIn(said), ElementsAreArray(c.places));
+        // The compiler's words follow the place, each line once.
+        for (const std::string& line : said) {
+            EXPECT_THAT(line, testing::ContainsRegex("^[A-Za-z]+\\.glsl(:[0-9]+)?: .*error"));
+            EXPECT_EQ(std::ranges::count(said, line), 1) << line;
+        }
+    }
 }

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -49,6 +51,50 @@ TEST(CheckContentProgramTest, PassesOverWhatAnAuthorsToolsLeaveAndNamesAnyOtherS
     const ProgramOutcome outcome = CheckFolder(assets);
 
     EXPECT_EQ(outcome.output, "Levels/notes.txt: the game loads no file of this kind\n");
+    EXPECT_EQ(outcome.status, 1);
+#endif
+}
+
+TEST(CheckContentProgramTest, EachShaderMistakeIsOneLineAtTheFileAndLineWhereItIsWritten) {
+#ifndef CHECK_CONTENT_PROGRAM
+    GTEST_SKIP() << "this build cannot start the content check";
+#else
+    const TemporaryFolder folder;
+    const std::string assets = CopyShippedAssets(folder.Path());
+    const auto change = [&](const std::string& file, const std::string& from,
+                            const std::string& to) {
+        std::string text = folder.Read("assets/" + file).value();
+        text.replace(text.find(from), from.size(), to);
+        folder.Write("assets/" + file, text);
+    };
+    // Line 12 of the file that Lit and Depth include, and line 49 of Lit, in linear fog only.
+    change("Shaders/Mesh.glsl", "vec4(position, 1.0)", "vec4(position, zork)");
+    change("Shaders/Lit.glsl", "exp(-fog.y * range)", "exp(-fog.y * florp)");
+    // Uniforms written as the language allows: one that the sky's materials set, and one that
+    // none does, which only the compiler's list holds the reading to.
+    change("Shaders/Sky.glsl", "uniform float _TopSpan;", "uniform float \\\n    _TopSpan;");
+    change("Shaders/Sky.glsl", "out vec4 pixel;",
+           "#define COLOR(name) uniform vec4 name;\nCOLOR(_Unset)\nout vec4 pixel;");
+    change("Shaders/Sky.glsl", "1.0);\n}", "1.0) + min(_Unset, vec4(0.0));\n}");
+    std::string sky = folder.Read("assets/Shaders/Sky.glsl").value();
+    for (auto at = sky.find('\n'); at != std::string::npos; at = sky.find('\n', at + 2)) {
+        sky.replace(at, 1, "\r\n");
+    }
+    folder.Write("assets/Shaders/Sky.glsl", sky);
+
+    const ProgramOutcome outcome = CheckFolder(assets);
+
+    std::vector<std::string> lines;
+    std::istringstream said(outcome.output);
+    for (std::string line; std::getline(said, line);) {
+        EXPECT_EQ(std::ranges::count(lines, line), 0) << line;
+        lines.push_back(line);
+    }
+    EXPECT_THAT(
+        lines,
+        testing::Each(testing::ContainsRegex("^Shaders/(Mesh\\.glsl:12|Lit\\.glsl:49): .*error")));
+    EXPECT_THAT(lines, testing::Contains("Shaders/Mesh.glsl:12: error: `zork' undeclared"));
+    EXPECT_THAT(lines, testing::Contains("Shaders/Lit.glsl:49: error: `florp' undeclared"));
     EXPECT_EQ(outcome.status, 1);
 #endif
 }

@@ -303,14 +303,8 @@ void CheckRunSpeed(const CoreConfig& core, const engine::Template& finish, Mista
 
 /// Compiles the material's shader as the first draws with it would, in every kind of shadow and
 /// fog, and names each of the compiler's complaints, and each value that the compiler finds and
-/// the reading of the shader has missed, at the shader's files. What another material or variant
-/// has named already is not named again.
+/// the reading of the shader has missed, at the shader's files.
 void Compile(const engine::Material& material, engine::RenderBackend& backend, Mistakes& found) {
-    const auto name = [&](const std::string& mistake) {
-        if (std::ranges::count(found, mistake) == 0) {
-            found.push_back(mistake);
-        }
-    };
     engine::PassValues values;
     for (const engine::ShadowMode shadows : engine::EnumValues<engine::ShadowMode>()) {
         values.shadow.w = static_cast<float>(shadows);
@@ -320,12 +314,12 @@ void Compile(const engine::Material& material, engine::RenderBackend& backend, M
             try {
                 for (const std::string& unread :
                      material.GetShader()->Unread(backend.Prepare(material, values))) {
-                    name(unread);
+                    found.push_back(unread);
                 }
             } catch (const engine::AssetError& error) {
                 std::istringstream complaints(error.what());
                 for (std::string complaint; std::getline(complaints, complaint);) {
-                    name(complaint);
+                    found.push_back(complaint);
                 }
             }
         }

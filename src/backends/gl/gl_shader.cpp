@@ -111,7 +111,15 @@ void Place(const engine::Shader& shader, const std::string& before, const std::s
         }
         std::string said;
         if (!complaint.line) {
-            said = fmt::format("{}: {}", program, complaint.words);
+            // A message of the linker names no line, but may quote a name: `name' or 'name'.
+            const std::size_t open = complaint.words.find_first_of("`'");
+            const std::size_t close = complaint.words.find('\'', open + 1);
+            const auto place =
+                open == std::string::npos || close == std::string::npos
+                    ? std::nullopt
+                    : shader.FirstPlaceOf(complaint.words.substr(open + 1, close - open - 1));
+            said = place ? fmt::format("{}:{}: {}", place->file, place->line, complaint.words)
+                         : fmt::format("{}: {}", program, complaint.words);
         } else if (const auto place = shader.Place(*complaint.line)) {
             said = fmt::format("{}:{}: {}", place->file, place->line, complaint.words);
         } else if (*complaint.line >= 1 && *complaint.line <= engine::LineEndsIn(before)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -112,10 +113,13 @@ void Shader::NoteUniforms(const std::vector<std::string>& statement) {
 }
 
 void Shader::NoteTestedMacros(const std::vector<std::string>& words) {
-    // The stage is the engine's to define, as are SHADOW_MODE and FOG_MODE, which are compared.
-    constexpr std::string_view Stage = "VERTEX";
+    // What the engine defines before the file is no keyword, nor what the compiler does
+    // (`GL_ES`, `__VERSION__`): a material that defined them would make the file fail.
+    constexpr std::array<std::string_view, 4> EngineMacros = {"VERTEX", "VARYING", "SHADOW_MODE",
+                                                              "FOG_MODE"};
     const auto note = [&](const std::string& name) {
-        if (name != Stage && IsName(name)) {
+        if (IsName(name) && std::ranges::count(EngineMacros, name) == 0 &&
+            !name.starts_with("GL_") && name.find("__") == std::string::npos) {
             _keywords.insert(name);
         }
     };
@@ -274,6 +278,42 @@ std::optional<ShaderPlace> Shader::Place(long long compiledLine) const {
         return std::nullopt;
     }
     return ShaderPlace{_files[file - 1], static_cast<int>(compiledLine % LinesPerFile)};
+}
+
+std::optional<ShaderPlace> Shader::FirstPlaceOf(std::string_view name) const {
+    // Source() numbers its files' lines with `#line` directives of its own; comments are passed
+    // over, as far as a line-by-line look tells them.
+    long long compiledLine = 0;
+    bool inComment = false;
+    std::istringstream lines(_source);
+    for (std::string line; std::getline(lines, line);) {
+        const char* const number = line.data() + std::min<std::size_t>(line.size(), 6);
+        if (long long next = 0;
+            line.starts_with("#line ") &&
+            std::from_chars(number, line.data() + line.size(), next).ec == std::errc()) {
+            compiledLine = next - 1;
+            continue;
+        }
+        ++compiledLine;
+        std::string code;
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            if (inComment) {
+                inComment = line.compare(at, 2, "*/") != 0;
+                at += inComment ? 0 : 1;
+            } else if (line.compare(at, 2, "//") == 0) {
+                break;
+            } else if (line.compare(at, 2, "/*") == 0) {
+                inComment = true;
+                ++at;
+            } else {
+                code += line[at];
+            }
+        }
+        if (std::ranges::count(ShaderTokens(code), name) > 0) {
+            return Place(compiledLine);
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> Shader::Unread(const CompiledValues& compiled) const {

@@ -35,6 +35,9 @@ public:
     /// The file and its line of a line of Source() as the compiler numbers it; none for a line
     /// that comes before Source(), such as the compiler's own definitions.
     std::optional<ShaderPlace> Place(long long compiledLine) const;
+    /// Where the name first stands in its files' code, for a message of the compiler that names
+    /// it without a line; none where it is nowhere.
+    std::optional<ShaderPlace> FirstPlaceOf(std::string_view name) const;
     /// What `#pragma tag <name> <value>` says; empty when there is no such line.
     std::string_view Tag(std::string_view name) const;
 

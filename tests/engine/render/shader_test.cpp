@@ -123,6 +123,8 @@ TEST_F(ShaderTest, CommentsLeaveTheLinesAndTheKeywordsAsTheyAre) {
         "*/\n#if defined(_TOO) // and a note\n#endif\nvoid main() {}\n");
     EXPECT_THAT(shader->Keywords(), ElementsAreArray({"_SHOWN", "_TOO"}));
     EXPECT_THAT(Read("#if defined _BARE || defined ( _SPACED ) && !defined(VERTEX)\n#endif\n"
+                     // What the engine and the compiler define is no material's to choose.
+                     "#if defined(GL_ES) || defined FOG_MODE || defined(__VERSION__)\n#endif\n"
                      "#ifdef \\\n _CONTINUED\n#endif")
                     ->Keywords(),
                 ElementsAreArray({"_BARE", "_CONTINUED", "_SPACED"}));
