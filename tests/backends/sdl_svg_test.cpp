@@ -1,16 +1,39 @@
 #include "backends/svg/sdl_svg.h"
 
+#include <array>
+#include <filesystem>
+#include <fstream>
 #include <span>
+#include <sstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "engine/ui/svg_text.h"
+#include "engine/ui/svg_drawing.h"
+#include "support/shipped_assets.h"
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #endif
 
 using testing::ElementsAre;
+
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+Rgba PixelAt(const engine::Bitmap& bitmap, int x, int y) {
+    const auto* pixel = &bitmap.pixels[(y * bitmap.width + x) * engine::Bitmap::Channels];
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+/// The picture as a sprite hands it to the drawing, drawn at the width that it gives.
+engine::Bitmap Drawn(std::string_view svg) {
+    const engine::SvgDrawing drawing = engine::ReadSvg(svg);
+    return backends::SdlSvg().Rasterise(drawing.svg, static_cast<int>(drawing.width));
+}
+
+} // namespace
 
 TEST(SdlSvgTest, DrawsFromTheTopWithStraightAlphaAtTheWidthAskedFor) {
     const engine::Bitmap bitmap = backends::SdlSvg().Rasterise(
@@ -27,13 +50,150 @@ TEST(SdlSvgTest, DrawsFromTheTopWithStraightAlphaAtTheWidthAskedFor) {
 
 // The drawing knows few colour names; a sprite hands it every colour as #rrggbb.
 TEST(SdlSvgTest, DrawsNamedColoursAsASpriteGivesThem) {
-    const engine::Bitmap bitmap = backends::SdlSvg().Rasterise(
-        engine::WithHexColours(R"svg(<svg width="3" height="1"><rect width="1" height="1"
+    const engine::Bitmap bitmap = Drawn(R"svg(<svg width="3" height="1"><rect width="1" height="1"
             fill="tomato"/><rect x="1" width="1" height="1" style="fill:NAVY"/>
-            <rect x="2" width="1" height="1" fill="rgb( 0 , 128 , 0 )"/></svg>)svg"),
-        3);
+            <rect x="2" width="1" height="1" fill="rgb( 0 , 128 , 0 )"/></svg>)svg");
     ASSERT_EQ(bitmap.width, 3);
     EXPECT_THAT(bitmap.pixels, ElementsAre(255, 99, 71, 255, 0, 0, 128, 255, 0, 128, 0, 255));
+}
+
+// Each form draws as SVG draws it: red where the picture shows red, clear where it shows nothing.
+TEST(SdlSvgTest, DrawsEachFormThatASpritePassesAsSvgDrawsIt) {
+    struct Case {
+        const char* form;
+        std::string inside;
+        int x = 2, y = 2;
+        Rgba colour{255, 0, 0, 255};
+    };
+    constexpr Rgba Clear{0, 0, 0, 0};
+    const std::string rect = R"(<rect width="10" height="10")";
+    const std::string half = R"(<rect id="half" width="5" height="10" fill="#f00"/>)";
+    const std::string sheet = "<style><![CDATA[ .a { fill: #f00 } ]]></style>";
+    const std::string red =
+        R"(<linearGradient id="red"><stop stop-color="#f00"/></linearGradient>)";
+    const Case cases[] = {
+        {"<use> by href", "<defs>" + half + R"(</defs><use href="#half"/>)"},
+        {"<use> by xlink:href, moved by x",
+         "<defs>" + half + R"(</defs><use xlink:href="#half" x="5"/>)", 7},
+        {"<use>'s x after its own transform",
+         "<defs>" + half + R"svg(</defs><use href="#half" transform="scale(2 1)" x="2.5"/>)svg", 3,
+         2, Clear},
+        {"what a <use> names draws where it stands too", half + R"(<use href="#half" x="5"/>)", 2},
+        {"<use> passes its fill down",
+         R"(<defs><rect id="r" width="10" height="10"/></defs><use href="#r" fill="red"/>)"},
+        {"<use> of a <g>",
+         R"(<defs><g id="g" fill="#f00">)" + rect + R"(/></g></defs><use href="#g"/>)"},
+        {"<use> of a <use>", "<defs>" + half + R"(<use id="u" href="#half" x="5"/></defs>
+            <use href="#u"/>)",
+         7},
+        {"a sheet styles what a <use> names where it is written, not its copy",
+         R"(<style>g.face rect { fill: #00f }</style><defs>)" + rect +
+             R"( id="r" fill="#f00"/></defs><g class="face"><use href="#r"/></g>)"},
+        {"<defs> alone draws nothing", "<defs>" + half + "</defs>", 2, 2, Clear},
+        {"<symbol> alone draws nothing", R"(<symbol id="s">)" + rect + R"( fill="#f00"/></symbol>)",
+         2, 2, Clear},
+        {"<clipPath> alone draws nothing", R"(<clipPath id="c">)" + rect + "/></clipPath>", 2, 2,
+         Clear},
+        {"<style> in character data", sheet + rect + R"( class="a"/>)"},
+        {"a sheet beats a fill attribute", sheet + rect + R"( fill="#00f" class="a"/>)"},
+        {"a sheet after what it styles", rect + R"( class="a"/>)" + sheet},
+        {"a style attribute beats a sheet",
+         "<style>.a { fill: #00f }</style>" + rect + R"( class="a" style="fill: #f00"/>)"},
+        {"a style attribute beats a fill attribute after it",
+         rect + R"( style="fill: #f00" fill="#00f"/>)"},
+        {"!important in a sheet beats a style attribute",
+         "<style>.a { fill: #f00 ! IMPORTANT }</style>" + rect +
+             R"( class="a" style="fill: #00f"/>)"},
+        {"!important in a style attribute beats one in a sheet",
+         "<style>.a { fill: #00f !important }</style>" + rect +
+             R"( class="a" style="fill: #f00 !important"/>)"},
+        {"selector by #id", "<style>#i { fill: #f00 }</style>" + rect + R"( id="i"/>)"},
+        {"selector by type", "<style>rect { fill: #f00 }</style>" + rect + "/>"},
+        {"selector for any", "<style>* { fill: #f00 }</style>" + rect + "/>"},
+        {"selectors grouped", "<style>.b, .a { fill: #f00 }</style>" + rect + R"( class="a"/>)"},
+        {"a selector within", "<style>g .a { fill: #f00 } svg > .a { fill: #00f }</style><g>" +
+                                  rect + R"( class="a"/></g>)"},
+        {"a selector of a child",
+         "<style>svg > g > rect { fill: #f00 }</style><g>" + rect + "/></g>"},
+        {"two classes, one named", "<style>.a { fill: #f00 }</style>" + rect + R"( class="b a"/>)"},
+        {"two classes, both named",
+         "<style>.a.b { fill: #f00 } .b { fill: #00f }</style>" + rect + R"( class="a  b"/>)"},
+        {"type and class",
+         "<style>rect.a { fill: #f00 } .a { fill: #00f }</style>" + rect + R"( class="a"/>)"},
+        {"#id beats a later .class",
+         "<style>#i { fill: #f00 } .a { fill: #00f }</style>" + rect + R"( id="i" class="a"/>)"},
+        {"the later of two rules alike",
+         "<style>.a { fill: #00f }</style><style>.a { fill: #f00 }</style>" + rect +
+             R"( class="a"/>)"},
+        {"fill-opacity in a sheet",
+         "<style>.a { fill: #f00; fill-opacity: 0.5 }</style>" + rect + R"( class="a"/>)",
+         2,
+         2,
+         {255, 0, 0, 127}},
+        {"display none in a sheet",
+         "<style>.a { display: none }</style>" + rect + R"( fill="#f00" class="a"/>)", 2, 2, Clear},
+        {"visibility hidden", rect + R"( fill="#f00" visibility="hidden"/>)", 2, 2, Clear},
+        {"visibility visible within hidden",
+         R"(<g visibility="hidden">)" + rect + R"( fill="#f00" style="visibility: visible"/></g>)"},
+        {"a gradient named by a sheet",
+         red + "<style>.a { fill: url(#red) }</style>" + rect + R"( class="a"/>)"},
+        {"a gradient named in quotes", red + rect + R"svg( style="fill: url( '#red' )"/>)svg"},
+        {"a gradient after what it paints", rect + R"svg( fill="url(#red)"/>)svg" + red},
+        {"a gradient by href", red + R"(<linearGradient id="also" href="#red"/>)" + rect +
+                                   R"svg( fill="url(#also)"/>)svg"},
+        {"a paint's colour for what is no gradient", rect + R"svg( fill="url(#nothing) red"/>)svg"},
+    };
+    for (const Case& each : cases) {
+        const std::string svg = fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+                width="10" height="10">{}</svg>)",
+            each.inside);
+        const Rgba colour = PixelAt(Drawn(svg), each.x, each.y);
+        EXPECT_NEAR(colour[3], each.colour[3], 1) << each.form;
+        if (each.colour[3] != 0) {
+            EXPECT_EQ(std::vector(colour.begin(), colour.end() - 1),
+                      std::vector(each.colour.begin(), each.colour.end() - 1))
+                << each.form;
+        }
+    }
+}
+
+TEST(SdlSvgTest, DrawsAPictureAtTheSizeThatItsUnitsGive) {
+    struct Case {
+        const char* width;
+        int pixels;
+    };
+    for (const auto& [width, pixels] :
+         {Case{"10", 10}, {"10px", 10}, {"7.5pt", 10}, {"1pc", 16}, {"0.25in", 24}}) {
+        // The square of 10 px fills what is 10 px wide, and a part of what is wider.
+        const engine::Bitmap bitmap =
+            Drawn(fmt::format(R"(<svg width="{0}" height="{0}"><rect width="10" height="10"
+                fill="#f00"/></svg>)",
+                              width));
+        ASSERT_EQ(bitmap.width, pixels) << width;
+        EXPECT_EQ(bitmap.height, pixels) << width;
+        EXPECT_EQ(PixelAt(bitmap, 9, 9)[3], 255) << width;
+        EXPECT_EQ(PixelAt(bitmap, pixels - 1, pixels - 1)[3], pixels == 10 ? 255 : 0) << width;
+    }
+}
+
+// What draws today must draw the same once a sprite has rewritten it.
+TEST(SdlSvgTest, DrawsEveryShippedPictureAsItsOwnTextDraws) {
+    int pictures = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(ShippedAssetFolder() + "/Sprites")) {
+        if (entry.path().extension() != ".svg") {
+            continue;
+        }
+        std::stringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const engine::SvgDrawing drawing = engine::ReadSvg(text.str());
+        backends::SdlSvg svg;
+        EXPECT_EQ(svg.Rasterise(drawing.svg, 64).pixels, svg.Rasterise(text.str(), 64).pixels)
+            << entry.path();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 40);
 }
 
 TEST(SdlSvgTest, RefusesWhatIsNoPicture) {

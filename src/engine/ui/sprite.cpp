@@ -1,46 +1,29 @@
 #include "engine/ui/sprite.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
-#include <optional>
 #include <span>
 
 #include <fmt/core.h>
 
+#include "engine/ui/svg_drawing.h"
 #include "engine/ui/svg_text.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view Blanks = " \t\r\n";
-
-std::optional<std::string_view> FindAttribute(std::string_view tag, std::string_view name) {
-    for (std::size_t equals = tag.find('='); equals != tag.npos; equals = tag.find('=')) {
-        std::string_view key = tag.substr(0, tag.find_last_not_of(Blanks, equals - 1) + 1);
-        key.remove_prefix(key.find_last_of(Blanks) + 1);
-        const std::size_t open = tag.find_first_of("\"'", equals);
-        const std::size_t close = open != tag.npos ? tag.find(tag[open], open + 1) : tag.npos;
-        if (close == tag.npos) {
-            break;
-        }
-        if (key == name) {
-            return tag.substr(open + 1, close - open - 1);
-        }
-        tag.remove_prefix(close + 1);
-    }
-    return std::nullopt;
-}
-
-/// Whether `text` is exactly as many lengths as `values` has room for.
+/// Whether `text` is exactly as many lengths as `values` has room for, apart by blanks.
 bool ParseLengths(std::string_view text, std::span<float> values) {
+    constexpr std::string_view Blanks = " \t\r\n";
     for (float& value : values) {
         text.remove_prefix(std::min(text.size(), text.find_first_not_of(Blanks)));
-        const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-        if (error != std::errc() || !std::isfinite(value) || value < 0) {
+        const std::size_t end = std::min(text.find_first_of(Blanks), text.size());
+        const auto length = SvgLength(text.substr(0, end));
+        if (!length) {
             return false;
         }
-        text = {end, text.end()};
+        value = *length;
+        text.remove_prefix(end);
     }
     return text.find_first_not_of(Blanks) == text.npos;
 }
@@ -52,38 +35,24 @@ void Sprite::Describe(TypeBuilder<Sprite>& type) {
 }
 
 void Sprite::Load(const AssetFile& file) {
-    const auto require = [&](bool holds, const std::string& problem) {
-        if (!holds) {
-            throw AssetError(file.name + ": " + problem);
-        }
+    const auto refuse = [&](int line, std::string_view problem) {
+        throw AssetError(line > 0 ? fmt::format("{}:{}: {}", file.name, line, problem)
+                                  : fmt::format("{}: {}", file.name, problem));
     };
-    const std::size_t start = SvgElementAt(file.bytes);
-    require(start != file.bytes.npos, "has no <svg> element");
-    if (const auto cut = SvgCutShort(file.bytes)) {
-        throw AssetError(fmt::format("{}:{}: {}", file.name, cut->line, cut->problem));
+    SvgDrawing drawing;
+    try {
+        drawing = ReadSvg(file.bytes);
+    } catch (const SvgError& error) {
+        refuse(error.Fault().line, error.Fault().problem);
     }
-    // A colour that the drawing does not know would come out grey.
-    ForEachSvgColour(file.bytes, [&](std::string_view colour, std::size_t at) {
-        if (colour != "none" && !colour.starts_with("url(") && !SvgColour(colour)) {
-            throw AssetError(fmt::format(R"({}:{}: the colour "{}" does not draw: give it as {})",
-                                         file.name, LineAt(file.bytes, at), colour,
-                                         SvgColourForms));
-        }
-    });
-    _svg = WithHexColours(file.bytes);
-    const auto tag = std::string_view(_svg).substr(start, _svg.find('>', start) - start);
-
-    for (const int axis : {0, 1}) {
-        const std::string name = axis == 0 ? "width" : "height";
-        const std::string_view text = FindAttribute(tag, name).value_or("");
-        require(ParseLengths(text, {&_size[axis], 1}) && _size[axis] > 0,
-                "\"" + name + "\" must be a positive number without a unit");
-    }
-    if (const auto text = FindAttribute(tag, "data-border")) {
+    _svg = std::move(drawing.svg);
+    _size = {drawing.width, drawing.height};
+    if (drawing.border) {
         std::array<float, 4> edges{};
-        require(ParseLengths(*text, edges) && edges[0] + edges[2] <= _size.x &&
-                    edges[1] + edges[3] <= _size.y,
-                "\"data-border\" must be four lengths that fit the picture");
+        if (!ParseLengths(*drawing.border, edges) || edges[0] + edges[2] > _size.x ||
+            edges[1] + edges[3] > _size.y) {
+            refuse(drawing.line, "\"data-border\" must be four lengths that fit the picture");
+        }
         _border = {edges[0], edges[1], edges[2], edges[3]};
     }
 }

@@ -15,7 +15,7 @@ class Sprite : public Asset {
 public:
     static void Describe(TypeBuilder<Sprite>& type);
 
-    /// In canvas units: the `width` and `height` of the root element.
+    /// In canvas units, one to a px: the `width` and `height` of the root element.
     const Vec2& Size() const { return _size; }
     /// The left, bottom, right and top edges that do not stretch: the root's `data-border`.
     const Vec4& Border() const { return _border; }

@@ -4,10 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
-#include <utility>
-#include <vector>
-
-#include <fmt/core.h>
 
 namespace engine {
 namespace {
@@ -168,27 +164,7 @@ constexpr NamedColour Names[] = {
     {"yellowgreen", 0x9acd32},
 };
 
-constexpr std::string_view Blanks = " \t\r\n";
-
-/// What a picture colours with: as an attribute, `fill="red"`, or in a style, `fill: red`.
-constexpr std::string_view Properties[] = {"fill",        "stroke",         "stop-color",
-                                           "flood-color", "lighting-color", "color"};
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(Blanks);
-    if (first == text.npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return lower;
-}
+constexpr std::string_view Blanks = " \t\r\n\f";
 
 std::optional<std::array<std::uint8_t, 3>> Hex(std::string_view digits) {
     if (digits.size() != 3 && digits.size() != 6) {
@@ -219,7 +195,7 @@ std::optional<std::array<std::uint8_t, 3>> Rgb(std::string_view inside) {
         if ((comma == inside.npos) != (part == rgb.size() - 1)) {
             return std::nullopt;
         }
-        std::string_view number = Trimmed(inside.substr(0, comma));
+        std::string_view number = SvgTrimmed(inside.substr(0, comma));
         const bool isPercent = number.ends_with('%');
         if (percent.value_or(isPercent) != isPercent) {
             return std::nullopt;
@@ -239,114 +215,30 @@ std::optional<std::array<std::uint8_t, 3>> Rgb(std::string_view inside) {
     return rgb;
 }
 
-bool IsNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == ':';
-}
-
-/// The value of a colour property whose name ends just before `from`, and where it begins.
-std::optional<std::pair<std::string_view, std::size_t>> ValueAfter(std::string_view svg,
-                                                                   std::size_t from) {
-    std::size_t at = svg.find_first_not_of(Blanks, from);
-    if (at == svg.npos) {
-        return std::nullopt;
-    }
-    std::string_view ends;
-    if (svg[at] == '=') {
-        at = svg.find_first_not_of(Blanks, at + 1);
-        if (at == svg.npos || (svg[at] != '"' && svg[at] != '\'')) {
-            return std::nullopt;
-        }
-        ends = svg[at] == '"' ? "\"" : "'";
-        ++at;
-    } else if (svg[at] == ':') {
-        ++at;
-        ends = ";\"'}<";
-    } else {
-        return std::nullopt;
-    }
-    const std::size_t end = std::min(svg.find_first_of(ends, at), svg.size());
-    const std::string_view raw = svg.substr(at, end - at);
-    const std::size_t lead = std::min(raw.find_first_not_of(Blanks), raw.size());
-    return std::pair(Trimmed(raw), at + lead);
-}
-
-/// Where what begins at `at` with `begins` ends, after its `ends`; npos where it does not begin so
-/// or never ends.
-std::size_t EndOf(std::string_view svg, std::size_t at, std::string_view begins,
-                  std::string_view ends) {
-    if (!svg.substr(at).starts_with(begins)) {
-        return svg.npos;
-    }
-    const std::size_t end = svg.find(ends, at + begins.size());
-    return end == svg.npos ? svg.npos : end + ends.size();
-}
-
-/// Adds what a <style> holds from `from` to `to`, less its comments.
-void AddStyle(std::string_view svg, std::size_t from, std::size_t to,
-              std::vector<std::pair<std::size_t, std::size_t>>& drawn) {
-    while (from < to) {
-        const std::size_t comment = std::min(svg.find("/*", from), to);
-        drawn.emplace_back(from, comment);
-        const std::size_t end = svg.find("*/", std::min(comment + 2, to));
-        from = end == svg.npos ? to : end + 2;
-    }
-}
-
-/// The stretches of the picture that may give a colour: its tags, and what a <style> holds. A
-/// comment, the prolog, the doctype and the text of a <title> or a <desc> draw nothing.
-std::vector<std::pair<std::size_t, std::size_t>> Drawn(std::string_view svg) {
-    std::vector<std::pair<std::size_t, std::size_t>> drawn;
-    bool inStyle = false;
-    std::size_t text = 0;
-    for (std::size_t at = svg.find('<'); at != svg.npos; at = svg.find('<', at)) {
-        if (inStyle) {
-            AddStyle(svg, text, at, drawn);
-        }
-        std::size_t end = EndOf(svg, at, "<!--", "-->");
-        if (const std::size_t data = EndOf(svg, at, "<![CDATA[", "]]>"); data != svg.npos) {
-            if (inStyle) {
-                AddStyle(svg, at, data, drawn);
-            }
-            end = data;
-        }
-        end = end != svg.npos ? end : EndOf(svg, at, "<?", "?>");
-        end = end != svg.npos ? end : EndOf(svg, at, "<!", ">");
-        if (end == svg.npos) {
-            // A tag; a quoted value may hold a '>'.
-            end = at + 1;
-            for (char quote = 0; end < svg.size() && (quote != 0 || svg[end] != '>'); ++end) {
-                if (quote == 0 && (svg[end] == '"' || svg[end] == '\'')) {
-                    quote = svg[end];
-                } else if (svg[end] == quote) {
-                    quote = 0;
-                }
-            }
-            end = std::min(end + 1, svg.size());
-            drawn.emplace_back(at, end);
-            const bool closing = at + 1 < svg.size() && svg[at + 1] == '/';
-            std::size_t nameEnd = at + (closing ? 2 : 1);
-            while (nameEnd < end && IsNameCharacter(svg[nameEnd])) {
-                ++nameEnd;
-            }
-            if (svg.substr(at + (closing ? 2 : 1), nameEnd - at - (closing ? 2 : 1)) == "style") {
-                inStyle = !closing && svg[end - 2] != '/';
-            }
-        }
-        text = end;
-        at = end;
-    }
-    return drawn;
-}
-
 } // namespace
 
+std::string_view SvgTrimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(Blanks);
+    if (first == text.npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+std::string SvgLower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return lower;
+}
+
 std::optional<std::array<std::uint8_t, 3>> SvgColour(std::string_view text) {
-    text = Trimmed(text);
+    text = SvgTrimmed(text);
     if (text.starts_with('#')) {
         return Hex(text.substr(1));
     }
-    const std::string lower = Lower(text);
+    const std::string lower = SvgLower(text);
     if (lower.starts_with("rgb(") && lower.ends_with(')')) {
         return Rgb(std::string_view(lower).substr(4, lower.size() - 5));
     }
@@ -359,151 +251,24 @@ std::optional<std::array<std::uint8_t, 3>> SvgColour(std::string_view text) {
                       static_cast<std::uint8_t>(named->rgb & 0xff)};
 }
 
-void ForEachSvgColour(std::string_view svg,
-                      const std::function<void(std::string_view colour, std::size_t at)>& visit) {
-    const auto drawn = Drawn(svg);
-    // The stretches are in order and apart.
-    const auto isDrawn = [&drawn](std::size_t at) {
-        const auto after =
-            std::ranges::upper_bound(drawn, at, {}, &std::pair<std::size_t, std::size_t>::first);
-        return after != drawn.begin() && at < std::prev(after)->second;
-    };
-    for (const std::string_view property : Properties) {
-        for (std::size_t at = svg.find(property); at != svg.npos;
-             at = svg.find(property, at + property.size())) {
-            const std::size_t end = at + property.size();
-            if (!isDrawn(at)) {
-                continue;
-            }
-            // "fill:red" is a style's, and "xlink:fill" no colour.
-            if ((at > 0 && IsNameCharacter(svg[at - 1])) ||
-                (end < svg.size() && IsNameCharacter(svg[end]) && svg[end] != ':')) {
-                continue;
-            }
-            if (const auto value = ValueAfter(svg, end)) {
-                visit(value->first, value->second);
-            }
-        }
-    }
-}
-
-std::size_t SvgElementAt(std::string_view svg) {
-    for (const auto& [from, to] : Drawn(svg)) {
-        constexpr std::string_view Tag = "<svg";
-        if (svg.substr(from, to - from).starts_with(Tag) && from + Tag.size() < to &&
-            !IsNameCharacter(svg[from + Tag.size()])) {
-            return from;
-        }
-    }
-    return svg.npos;
-}
-
-std::string WithHexColours(std::string_view svg) {
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
-    std::vector<std::string> hex;
-    ForEachSvgColour(svg, [&](std::string_view colour, std::size_t at) {
-        if (colour.starts_with('#')) {
-            return;
-        }
-        if (const auto rgb = SvgColour(colour)) {
-            spans.emplace_back(at, colour.size());
-            hex.push_back(fmt::format("#{:02x}{:02x}{:02x}", (*rgb)[0], (*rgb)[1], (*rgb)[2]));
-        }
-    });
-    std::vector<std::size_t> order(spans.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
-    }
-    std::ranges::sort(order, {}, [&](std::size_t i) { return spans[i].first; });
-    std::string written;
-    std::size_t copied = 0;
-    for (const std::size_t i : order) {
-        written.append(svg.substr(copied, spans[i].first - copied));
-        written += hex[i];
-        copied = spans[i].first + spans[i].second;
-    }
-    written.append(svg.substr(copied));
-    return written;
-}
-
-std::optional<SvgFault> SvgCutShort(std::string_view svg) {
-    struct Open {
+std::optional<float> SvgLength(std::string_view text) {
+    struct Unit {
         std::string_view name;
-        std::size_t at;
+        float px;
     };
-    std::vector<Open> open;
-    for (std::size_t at = svg.find('<'); at != svg.npos; at = svg.find('<', at + 1)) {
-        const auto skip = [&](std::string_view begins,
-                              std::string_view ends) -> std::optional<bool> {
-            if (svg.substr(at).starts_with(begins)) {
-                const std::size_t end = svg.find(ends, at + begins.size());
-                if (end == svg.npos) {
-                    return false;
-                }
-                at = end + ends.size() - 1;
-                return true;
-            }
-            return std::nullopt;
-        };
-        std::optional<bool> skipped = skip("<!--", "-->");
-        skipped = skipped ? skipped : skip("<![CDATA[", "]]>");
-        skipped = skipped ? skipped : skip("<?", "?>");
-        skipped = skipped ? skipped : skip("<!", ">");
-        if (skipped == false) {
-            return SvgFault{LineAt(svg, at),
-                            "ends early, within what begins here: the picture is "
-                            "cut short"};
-        }
-        if (skipped) {
-            continue;
-        }
-        // A quoted value may hold a '>'.
-        std::size_t end = at + 1;
-        for (char quote = 0; end < svg.size() && (quote != 0 || svg[end] != '>'); ++end) {
-            if (quote == 0 && (svg[end] == '"' || svg[end] == '\'')) {
-                quote = svg[end];
-            } else if (svg[end] == quote) {
-                quote = 0;
-            }
-        }
-        if (end >= svg.size()) {
-            return SvgFault{LineAt(svg, at),
-                            "ends early, within this tag: the picture is cut short"};
-        }
-        const bool closing = svg[at + 1] == '/';
-        const std::size_t nameAt = at + (closing ? 2 : 1);
-        std::size_t nameEnd = nameAt;
-        while (nameEnd < end && IsNameCharacter(svg[nameEnd])) {
-            ++nameEnd;
-        }
-        const std::string_view name = svg.substr(nameAt, nameEnd - nameAt);
-        if (closing) {
-            if (open.empty() || open.back().name != name) {
-                return SvgFault{
-                    LineAt(svg, at),
-                    fmt::format("closes <{}>, where {} open", name,
-                                open.empty() ? std::string("no element is")
-                                             : fmt::format("<{}> of line {} is", open.back().name,
-                                                           LineAt(svg, open.back().at)))};
-            }
-            open.pop_back();
-        } else if (svg[end - 1] != '/') {
-            open.push_back({name, at});
-        }
-        at = end;
+    // As SVG and CSS fix them: 96 px to the inch.
+    constexpr Unit Units[] = {{"", 1},    {"px", 1},          {"pt", 96.0f / 72},
+                              {"pc", 16}, {"mm", 96 / 25.4f}, {"cm", 96 / 2.54f},
+                              {"in", 96}};
+    text = SvgTrimmed(text);
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    const std::string unit = SvgLower(std::string_view(end, text.end()));
+    const auto found = std::ranges::find(Units, unit, &Unit::name);
+    if (error != std::errc() || found == std::end(Units) || !std::isfinite(value) || value < 0) {
+        return std::nullopt;
     }
-    if (!open.empty()) {
-        return SvgFault{LineAt(svg, open.back().at),
-                        fmt::format("ends early: this <{}> is not closed, so only a part of the "
-                                    "picture would be drawn",
-                                    open.back().name)};
-    }
-    return std::nullopt;
-}
-
-int LineAt(std::string_view text, std::size_t at) {
-    return 1 + static_cast<int>(
-                   std::count(text.begin(), text.begin() + std::min(at, text.size()), '\n'));
+    return value * found->px;
 }
 
 } // namespace engine

@@ -3,12 +3,17 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+/// The text without the blanks of XML and CSS around it.
+std::string_view SvgTrimmed(std::string_view text);
+
+/// The text with its letters A to Z in lower case, as CSS compares names.
+std::string SvgLower(std::string_view text);
 
 /// The forms of a colour that a picture may give, as its mistakes name them.
 inline constexpr std::string_view SvgColourForms =
@@ -19,29 +24,12 @@ inline constexpr std::string_view SvgColourForms =
 /// other text.
 std::optional<std::array<std::uint8_t, 3>> SvgColour(std::string_view text);
 
-/// Calls `visit` with each colour that the picture gives, as a fill, a stroke, a stop's colour and
-/// the like, in an attribute or a style, and where its text begins in `svg`.
-void ForEachSvgColour(std::string_view svg,
-                      const std::function<void(std::string_view colour, std::size_t at)>& visit);
+/// The forms of a length that a picture may give, as its mistakes name them.
+inline constexpr std::string_view SvgLengthForms =
+    "a number, which means px, or a number in px, pt, pc, mm, cm or in, such as 256 or 256px";
 
-/// Where the tag of the <svg> element begins, past any prolog and comment; npos without one.
-std::size_t SvgElementAt(std::string_view svg);
-
-/// The picture with every colour that is given by name or by rgb() written as #rrggbb, the form
-/// that every drawing of SVG knows.
-std::string WithHexColours(std::string_view svg);
-
-/// What is wrong with a picture, and the line from 1 where it is.
-struct SvgFault {
-    int line = 0;
-    std::string problem;
-};
-
-/// What keeps the picture from being whole, such as an element that is not closed or a tag that
-/// does not end; nothing when it is whole.
-std::optional<SvgFault> SvgCutShort(std::string_view svg);
-
-/// The line, from 1, at which `at` lies in `text`.
-int LineAt(std::string_view text, std::size_t at);
+/// A length in px, from a number with one of the units above, as SVG turns them into px; nothing
+/// for any other text, or for one below zero.
+std::optional<float> SvgLength(std::string_view text);
 
 } // namespace engine

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/assets/asset_library.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/canvas.h"
@@ -59,53 +61,175 @@ protected:
     std::shared_ptr<RecordingSvg> svg = std::make_shared<RecordingSvg>();
 };
 
-TEST_F(GraphicTest, ASpriteReadsItsRootElementAndRefusesABrokenOne) {
+TEST_F(GraphicTest, ASpriteReadsItsSizeInPxAndRefusesAnotherAtTheLineOfItsRoot) {
     const auto frame = LoadAsset<Sprite>("Frame");
     EXPECT_EQ(frame->Size(), Vec2(100));
     EXPECT_EQ(frame->Border(), Vec4(10, 20, 30, 40));
-    for (const char* broken :
-         {"", "<svg", R"(<svg width="100%" height="5">)", R"(<svg width="0" height="5">)",
-          R"(<svg ="5" width="5>)", R"(<svg width="5" height="5" data-border="1 1 1">)",
-          R"(<svg width="5" height="5" data-border="3 1 3 1">)"}) {
-        AddFile("Broken.svg", broken);
-        EXPECT_THROW(LoadAsset<Sprite>("Broken"), AssetError) << broken;
+    AddFile("Points.svg", R"(<svg width="7.5pt" height="256px" data-border="1px 0 0.75pt 0"/>)");
+    EXPECT_EQ(LoadAsset<Sprite>("Points")->Size(), Vec2(10, 256));
+    EXPECT_EQ(LoadAsset<Sprite>("Points")->Border(), Vec4(1, 0, 1, 0));
+    const std::pair<std::string, std::string> broken[] = {
+        {"", "Broken.svg: has no <svg> element"},
+        {"<!-- a note -->\n<html/>", "Broken.svg:2: has no <svg> element"},
+        {R"(<svg width="100%" height="5">)", R"(Broken.svg:3: the picture's "width" must be a )"
+                                             "number, which means px, or a number in px, pt"},
+        {R"(<svg width="5" height="1em">)", R"(Broken.svg:3: the picture's "height" must be)"},
+        {R"(<svg width="0" height="5">)", R"(Broken.svg:3: the picture's "width" must be)"},
+        {R"(<svg width="" height="5">)", R"(Broken.svg:3: the picture's "width" must be)"},
+        {R"(<svg viewBox="0 0 5 5" height="5">)", R"(Broken.svg:3: the picture has no "width")"},
+        {"<svg\nwidth=\"5\">", R"(Broken.svg:3: the picture has no "height")"},
+        {R"(<svg width="5" height="5" data-border="1 1 1">)",
+         R"(Broken.svg:3: "data-border" must be four lengths)"},
+        {R"(<svg width="5" height="5" data-border="3 1 3 1">)",
+         R"(Broken.svg:3: "data-border" must be four lengths that fit the picture)"},
+    };
+    for (const auto& [root, mistake] : broken) {
+        const std::string picture = root.empty() || root.starts_with("<!--")
+                                        ? root
+                                        : "<?xml version=\"1.0\"?>\n\n" + root + "</svg>";
+        AddFile("Broken.svg", picture);
+        try {
+            LoadAsset<Sprite>("Broken");
+            ADD_FAILURE() << root;
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(mistake)) << root;
+        }
     }
 }
 
-TEST_F(GraphicTest, ASpriteGivesItsColoursAsHexAndRefusesOneThatWouldNotDraw) {
+TEST_F(GraphicTest, ASpriteGivesItsColoursAsHexAndItsSheetsOnTheElements) {
     // What the comments and the text say is no colour, nor an <svg> in a comment the picture.
-    AddFile("Named.svg", R"svg(<?xml version="1.0"?><!-- fill: white, as <svg> says -->
+    AddFile("Named.svg", R"svg(<?xml version="1.0"?><!-- fill: tomatoe, as <svg> says -->
     <svg width="4" height="4"><title>fill: the enamel</title>
       <style><![CDATA[ /* fill: by part */ .a { fill: Olive } ]]></style>
-      <rect fill="Tomato" stroke = 'rgb(100%, 0%, 50%)' style="fill:navy;stroke: RED"/>
-      <stop stop-color="rgb( 0 , 128 , 255 )"/><rect fill="#ABC" stroke="none"/></svg>)svg");
+      <rect class="a" fill="Tomato" stroke = 'rgb(100%, 0%, 50%)'/>
+      <rect style="fill:navy;stroke: RED"/><rect fill="#ABC" stroke="none"/>
+      <linearGradient id="g"><stop stop-color="rgb( 0 , 128 , 255 )"/></linearGradient></svg>)svg");
     const std::string svg = LoadAsset<Sprite>("Named")->Svg();
-    for (const char* hex : {R"(fill="#ff6347")", "'#ff0080'", "fill:#000080", "stroke: #ff0000",
-                            R"(stop-color="#0080ff")", R"(fill="#ABC")", R"(stroke="none")",
-                            "fill: #808000", "fill: white"}) {
+    for (const char* hex : {R"(fill="#ff6347" stroke="#ff0080" style="fill:#808000;")",
+                            R"(style="fill:#000080;stroke:#ff0000;")",
+                            R"(fill="#ABC" stroke="none")", R"(stop-color="#0080ff")"}) {
         EXPECT_THAT(svg, testing::HasSubstr(hex));
     }
+    EXPECT_THAT(svg, testing::Not(testing::HasSubstr("enamel")));
+}
+
+// Each mistake at its own line, however the lines end.
+TEST_F(GraphicTest, ASpriteRefusesWhatWouldDrawOtherwiseAtItsLine) {
     // Below a first line that opens the picture.
     const std::pair<std::string, std::string> broken[] = {
         {R"(<rect fill="tomatoe"/></svg>)", R"(Broken.svg:2: the colour "tomatoe" does not draw)"},
-        {R"(<rect style="stroke:currentColor"/></svg>)", R"(the colour "currentColor")"},
+        {"<rect/>\n<rect style=\"stroke:currentColor\"/></svg>",
+         R"(Broken.svg:3: the colour "currentColor")"},
         {R"svg(<rect fill="rgba(1, 2, 3, 0.5)"/></svg>)svg",
-         "does not draw: give it as #rgb, #rrggbb"},
-        {R"(<rect fill="#ff000080"/></svg>)", R"(the colour "#ff000080")"},
-        {R"svg(<rect fill="rgb(300, 0, 0)"/></svg>)svg", R"svg(the colour "rgb(300, 0, 0)")svg"},
-        {R"svg(<rect fill="rgb(nan, 0, 0)"/></svg>)svg", R"svg(the colour "rgb(nan, 0, 0)")svg"},
+         "Broken.svg:2: the colour \"rgba(1, 2, 3, 0.5)\" does not draw: give it as #rgb, #rrggbb"},
+        {R"(<rect fill="#ff000080"/></svg>)", R"(Broken.svg:2: the colour "#ff000080")"},
+        {R"svg(<rect fill="rgb(300, 0, 0)"/></svg>)svg",
+         R"svg(Broken.svg:2: the colour "rgb(300, 0, 0)")svg"},
+        {R"svg(<rect fill="rgb(nan, 0, 0)"/></svg>)svg",
+         R"svg(Broken.svg:2: the colour "rgb(nan, 0, 0)")svg"},
+        {"<style>\n.unused { stroke: tomatoe }</style></svg>",
+         R"(Broken.svg:3: the colour "tomatoe")"},
         {R"(<g><rect/>)", "Broken.svg:2: ends early: this <g> is not closed"},
         {R"(<g><rect/></svg>)", "Broken.svg:2: closes <svg>, where <g> of line 2 is open"},
         {R"(<g><rect/></g><rect fill="#fff)", "Broken.svg:2: ends early, within this tag"},
         {"<!-- a note", "Broken.svg:2: ends early, within what begins here"},
+        {"<rect\nfill=red/></svg>", "Broken.svg:3: <rect> has a broken attribute here"},
+        {"</svg>\n<rect/>", "Broken.svg:3: <rect> stands outside the <svg>"},
+        {"<use\nhref=\"#nothing\"/></svg>",
+         R"(Broken.svg:3: the <use> names "#nothing", which is no element of the picture)"},
+        {"<use\nxlink:href=\"Other.svg#tooth\"/></svg>",
+         R"(Broken.svg:3: the <use> names "Other.svg#tooth", which is no element)"},
+        {"<rect/><use/></svg>", "Broken.svg:2: this <use> names nothing to draw"},
+        {"<g id=\"a\">\n<g><use href=\"#a\"/></g></g></svg>",
+         "Broken.svg:3: this <use> names itself or what holds it"},
+        {"<defs><g id=\"a\"><use href=\"#b\"/></g>\n<g id=\"b\"><use href=\"#a\"/></g></defs>"
+         "<use href=\"#b\"/></svg>",
+         "Broken.svg:2: this <use> names itself or what holds it"},
+        {"<symbol id=\"s\"/>\n<use href=\"#s\"/></svg>",
+         "Broken.svg:3: the <use> names a <symbol>, which clips what it draws to its box"},
+        {"<linearGradient id=\"g\"/>\n<use href=\"#g\"/></svg>",
+         "Broken.svg:3: the <use> names a <linearGradient>, which draws nothing"},
+        {"<rect id=\"r\"/>\n<use href=\"#r\" x=\"50%\"/></svg>",
+         R"(Broken.svg:3: the <use>'s "x" must be a number, which means px)"},
+        {"<style>.a { fill: #fff }\n.a:hover, g.b { fill: red }</style></svg>",
+         R"(Broken.svg:3: the selector ".a:hover" does not draw: a selector names elements by )"
+         "type, .class and #id"},
+        {"<style>\n\n  rect[x] { fill: red }</style></svg>",
+         R"(Broken.svg:4: the selector "rect[x]")"},
+        {"<style>.a ~ .b { fill: red }</style></svg>", R"(Broken.svg:2: the selector ".a ~ .b")"},
+        {"<style><![CDATA[\n@media print { .a { fill: red } }]]></style></svg>",
+         "Broken.svg:3: the style sheet's @media does not draw"},
+        {"<style>.a { fill: red }\n}</style></svg>", "Broken.svg:3: the style sheet has no rule"},
+        {"<g>\n<text>Hi</text></g></svg>",
+         "Broken.svg:3: <text> does not draw: the drawing knows "
+         "no text"},
+        {"<image href=\"Tooth.png\"/></svg>", "Broken.svg:2: <image> does not draw"},
+        {"<switch><rect/></switch></svg>", "Broken.svg:2: <switch> does not draw"},
+        {"<svg width=\"2\" height=\"2\"/></svg>", "Broken.svg:2: <svg> does not draw"},
+        {"<rect\nclip-path=\"url(#c)\"/></svg>", R"(Broken.svg:3: "clip-path" does not draw)"},
+        {"<style>.a { filter: blur(2px) }</style></svg>",
+         R"(Broken.svg:2: "filter" does not draw)"},
+        {"<rect style=\"mask: url(#m)\"/></svg>", R"(Broken.svg:2: "mask" does not draw)"},
+        {"<rect\nfill=\"url(#nothing)\"/></svg>",
+         R"svg(Broken.svg:3: the paint "url(#nothing)" names no element of the picture)svg"},
+        {"<pattern id=\"p\"/>\n<rect style=\"fill: url(#p)\"/></svg>",
+         R"svg(Broken.svg:3: the paint "url(#p)" names a <pattern>, which does not draw)svg"},
+        // The first mistake by its place, though another kind is found first.
+        {"<rect fill=\"tomatoe\"/>\n<style>.a:hover { fill: red }</style></svg>",
+         "Broken.svg:3: the selector"},
+        {"<use href=\"#r\"/>\n<rect fill=\"tomatoe\"/></svg>", "Broken.svg:2: the <use> names"},
     };
-    for (const auto& [body, mistake] : broken) {
-        AddFile("Broken.svg", "<svg width=\"4\" height=\"4\">\n" + body);
+    for (const std::string_view lineEnd : {"\n", "\r\n", "\r"}) {
+        for (const auto& [body, mistake] : broken) {
+            std::string picture = "<svg width=\"4\" height=\"4\">\n" + body;
+            for (std::size_t at = picture.find('\n'); at != picture.npos;
+                 at = picture.find('\n', at + lineEnd.size())) {
+                picture.replace(at, 1, lineEnd);
+            }
+            AddFile("Broken.svg", picture);
+            try {
+                LoadAsset<Sprite>("Broken");
+                ADD_FAILURE() << body;
+            } catch (const AssetError& error) {
+                EXPECT_THAT(error.what(), testing::StartsWith(mistake))
+                    << body << " with lines ending in " << testing::PrintToString(lineEnd);
+            }
+        }
+    }
+}
+
+// The copies that <use> makes and the sheets' matching stay in step with the picture's size.
+TEST_F(GraphicTest, ASpriteRefusesAPictureThatWouldGrowOrTakeTooLongToRead) {
+    std::string copies = R"(<svg width="4" height="4"><defs><rect id="u0" width="1"/>)";
+    for (int i = 1; i <= 30; ++i) {
+        copies +=
+            fmt::format(R"(<g id="u{}"><use href="#u{}"/><use href="#u{}"/></g>)", i, i - 1, i - 1);
+    }
+    std::string rules = "<svg width=\"4\" height=\"4\">\n<style>";
+    std::string elements = "<g>";
+    for (int i = 0; i < 5000; ++i) {
+        rules += "g .a { fill: #fff }";
+        elements += R"(<rect class="a"/>)";
+    }
+    std::string deep = "<svg width=\"4\" height=\"4\">";
+    for (int i = 0; i < 1000; ++i) {
+        deep += "\n<g>";
+    }
+    const std::pair<std::string, std::string> broken[] = {
+        {copies + "</defs>\n<use href=\"#u30\"/></svg>",
+         "Broken.svg:1: this <use> makes the picture grow past 16 times its size"},
+        {rules + "</style>" + elements + "</g></svg>",
+         "Broken.svg:2: the style sheets would take longer to match"},
+        {deep, "Broken.svg:257: this <g> lies more than 256 elements deep"},
+    };
+    for (const auto& [picture, mistake] : broken) {
+        AddFile("Broken.svg", picture);
         try {
             LoadAsset<Sprite>("Broken");
-            ADD_FAILURE() << body;
+            ADD_FAILURE() << mistake;
         } catch (const AssetError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(mistake)) << body;
+            EXPECT_THAT(error.what(), testing::StartsWith(mistake));
         }
     }
 }

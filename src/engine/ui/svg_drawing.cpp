@@ -1,0 +1,479 @@
+#include "engine/ui/svg_drawing.h"
+
+#include <algorithm>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "engine/core/text_place.h"
+#include "engine/ui/svg_style.h"
+#include "engine/ui/svg_text.h"
+
+namespace engine {
+namespace {
+
+/// How many times its own size a picture may grow by the copies that its <use>s make, above a
+/// floor for a small picture: enough for a row of beads, and no more than is drawn quickly.
+constexpr std::size_t MostGrowth = 16;
+constexpr std::size_t MostGrowthFloor = std::size_t{1} << 20;
+
+/// What draws: a <g>, and the shapes. An <a> draws as a <g>; a <use> draws what it names.
+constexpr std::string_view Shapes[] = {"path", "rect",     "circle", "ellipse",
+                                       "line", "polyline", "polygon"};
+constexpr std::string_view Gradients[] = {"linearGradient", "radialGradient"};
+
+/// The elements that draw otherwise than SVG draws them, and why.
+struct Refusal {
+    std::string_view name;
+    std::string_view why;
+};
+constexpr Refusal RefusedElements[] = {
+    {"text", "the drawing knows no text: draw the letters as a <path>"},
+    {"image", "the drawing shows no image within a picture: draw it with shapes"},
+    {"foreignObject", "the drawing shows nothing but SVG: draw it with shapes"},
+    {"switch", "the drawing would draw every one of its choices: keep the one that is meant"},
+    {"svg",
+     "a picture within the picture is neither placed nor clipped as SVG does it: use a "
+     "<g> with a transform"},
+};
+constexpr Refusal RefusedProperties[] = {
+    {"clip-path", "the drawing cannot clip: draw the shape that is to be seen"},
+    {"mask", "the drawing cannot mask: draw the shape that is to be seen"},
+    {"filter", "the drawing knows no filters: draw the shapes that the filter would give"},
+};
+
+/// The properties that give a colour; a paint may also be none or a gradient, by url().
+constexpr std::string_view Paints[] = {"fill", "stroke"};
+constexpr std::string_view Colours[] = {"fill",        "stroke",         "stop-color",
+                                        "flood-color", "lighting-color", "color"};
+
+bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+/// The first of the picture's mistakes by its place.
+class Faults {
+public:
+    void Add(std::size_t at, std::string problem) {
+        if (_problem.empty() || at < _at) {
+            _at = at;
+            _problem = std::move(problem);
+        }
+    }
+
+    void ThrowAny(std::string_view svg) const {
+        if (!_problem.empty()) {
+            throw SvgError(svg, _at, _problem);
+        }
+    }
+
+private:
+    std::size_t _at = 0;
+    std::string _problem;
+};
+
+/// The text of a value within double quotes.
+std::string Quoted(std::string_view value) {
+    std::string quoted;
+    quoted.reserve(value.size() + 2);
+    for (const char c : value) {
+        switch (c) {
+            case '&':
+                quoted += "&amp;";
+                break;
+            case '<':
+                quoted += "&lt;";
+                break;
+            case '"':
+                quoted += "&quot;";
+                break;
+            default:
+                quoted += c;
+        }
+    }
+    return quoted;
+}
+
+class Picture {
+public:
+    Picture(std::string_view svg, std::vector<SvgElement> elements, SvgStyles styles)
+        : _svg(svg),
+          _elements(std::move(elements)),
+          _styles(std::move(styles)),
+          _writing(_elements.size(), false) {
+        for (std::size_t i = 0; i < _elements.size(); ++i) {
+            if (const SvgAttribute* id = _elements[i].Attribute("id")) {
+                _ids.try_emplace(SvgTrimmed(id->value), i);
+            }
+        }
+    }
+
+    /// Notes each of the picture's mistakes, but for the root's size.
+    void Check(Faults& faults) const {
+        for (std::size_t i = 0; i < _elements.size(); ++i) {
+            const SvgElement& element = _elements[i];
+            for (const Refusal& refused : RefusedElements) {
+                if (element.name == refused.name && (i != 0 || element.name != "svg")) {
+                    faults.Add(element.at,
+                               fmt::format("<{}> does not draw: {}", element.name, refused.why));
+                }
+            }
+            if (element.name == "use") {
+                Target(i, &faults);
+                for (const std::string_view axis : {"x", "y"}) {
+                    if (const SvgAttribute* place = element.Attribute(axis);
+                        place && !SvgLength(place->value)) {
+                        faults.Add(place->at, fmt::format("the <use>'s \"{}\" must be {}", axis,
+                                                          SvgLengthForms));
+                    }
+                }
+            }
+            for (const SvgAttribute& attribute : element.attributes) {
+                if (attribute.name == "style") {
+                    for (const SvgDeclaration& declaration :
+                         SvgDeclarations(attribute.value, attribute.at, attribute.literal)) {
+                        Written(declaration.property, declaration.value, declaration.at, &faults);
+                    }
+                } else {
+                    Written(attribute.name, attribute.value, attribute.at, &faults);
+                }
+            }
+        }
+        for (const SvgDeclaration& declaration : _styles.ofSheets) {
+            Written(declaration.property, declaration.value, declaration.at, &faults);
+        }
+    }
+
+    /// The picture for the drawing, with the size given in px.
+    std::string Write(float width, float height) {
+        _most = MostGrowth * _svg.size() + MostGrowthFloor;
+        _written = "<svg";
+        WriteAttributes(0, {"width", "height", "style", "class"}, false);
+        _written += fmt::format(" width=\"{}\" height=\"{}\"", width, height);
+        WriteStyle(0);
+        _written += "><defs>";
+        // The drawing finds a gradient only once it has read it.
+        for (std::size_t i = 0; i < _elements.size(); ++i) {
+            if (IsOneOf(_elements[i].name, Gradients)) {
+                WriteGradient(i);
+            }
+        }
+        _written += "</defs>";
+        _writing[0] = true;
+        for (const std::size_t child : _elements[0].children) {
+            WriteElement(child, true, false, 1);
+        }
+        _written += "</svg>";
+        return std::move(_written);
+    }
+
+    const SvgElement& Root() const { return _elements[0]; }
+
+private:
+    /// What the element's style or, failing that, its attribute gives the property.
+    std::optional<std::string_view> Specified(std::size_t element,
+                                              std::string_view property) const {
+        for (const SvgDeclaration& declaration : _styles.ofElements[element]) {
+            if (declaration.property == property) {
+                return declaration.value;
+            }
+        }
+        if (const SvgAttribute* attribute = _elements[element].Attribute(property)) {
+            return attribute->value;
+        }
+        return std::nullopt;
+    }
+
+    /// What a <use> draws; None, with a fault noted, where it names nothing that draws.
+    std::size_t Target(std::size_t use, Faults* faults) const {
+        const SvgElement& element = _elements[use];
+        const SvgAttribute* href = element.Attribute("href");
+        href = href ? href : element.Attribute("xlink:href");
+        const auto refuse = [&](std::size_t at, std::string problem) {
+            if (faults) {
+                faults->Add(at, std::move(problem));
+            }
+            return SvgElement::None;
+        };
+        if (!href) {
+            return refuse(element.at,
+                          "this <use> names nothing to draw: name an element of the "
+                          "picture as href=\"#its-id\"");
+        }
+        const std::string_view name = SvgTrimmed(href->value);
+        const auto found = name.starts_with('#') ? _ids.find(name.substr(1)) : _ids.end();
+        if (found == _ids.end()) {
+            return refuse(href->at,
+                          fmt::format("the <use> names \"{}\", which is no element of the "
+                                      "picture: name one as href=\"#its-id\"",
+                                      name));
+        }
+        const std::string_view kind = _elements[found->second].name;
+        if (kind == "symbol") {
+            return refuse(href->at,
+                          "the <use> names a <symbol>, which clips what it draws to its box, as "
+                          "the drawing cannot: put what it draws in a <g> within <defs>");
+        }
+        if (kind != "g" && kind != "a" && kind != "use" && !IsOneOf(kind, Shapes)) {
+            return refuse(href->at,
+                          fmt::format("the <use> names a <{}>, which draws nothing: a <use> "
+                                      "draws a <g> or a shape",
+                                      kind));
+        }
+        return found->second;
+    }
+
+    /// The value as it is written for the drawing: a colour as #rrggbb, a gradient's url() as
+    /// url(#id). Notes a value that would draw otherwise.
+    std::string Written(std::string_view property, std::string_view value, std::size_t at,
+                        Faults* faults) const {
+        const auto refuse = [&](std::string problem) {
+            if (faults) {
+                faults->Add(at, std::move(problem));
+            }
+            return std::string(value);
+        };
+        for (const Refusal& refused : RefusedProperties) {
+            if (property == refused.name && SvgLower(value) != "none") {
+                return refuse(fmt::format("\"{}\" does not draw: {}", property, refused.why));
+            }
+        }
+        if (!IsOneOf(property, Colours)) {
+            return std::string(value);
+        }
+        if (SvgLower(value).starts_with("url(")) {
+            return IsOneOf(property, Paints) ? Paint(property, value, at, faults)
+                                             : std::string(value);
+        }
+        if (value == "none" || value.starts_with('#')) {
+            return SvgColour(value) || value == "none"
+                       ? std::string(value)
+                       : refuse(fmt::format("the colour \"{}\" does not draw: give it as {}", value,
+                                            SvgColourForms));
+        }
+        const auto rgb = SvgColour(value);
+        if (!rgb) {
+            return refuse(fmt::format("the colour \"{}\" does not draw: give it as {}", value,
+                                      SvgColourForms));
+        }
+        return fmt::format("#{:02x}{:02x}{:02x}", (*rgb)[0], (*rgb)[1], (*rgb)[2]);
+    }
+
+    /// A paint of url(#id), with or without quotes, and a colour after it for when it names no
+    /// gradient.
+    std::string Paint(std::string_view property, std::string_view value, std::size_t at,
+                      Faults* faults) const {
+        const std::size_t close = value.find(')');
+        std::string_view name =
+            SvgTrimmed(value.substr(4, close - std::min(close, std::size_t{4})));
+        if (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') &&
+            name.back() == name.front()) {
+            name = SvgTrimmed(name.substr(1, name.size() - 2));
+        }
+        const std::string_view fallback =
+            close == value.npos ? std::string_view() : SvgTrimmed(value.substr(close + 1));
+        const auto found = name.starts_with('#') ? _ids.find(name.substr(1)) : _ids.end();
+        if (found != _ids.end() && IsOneOf(_elements[found->second].name, Gradients)) {
+            return fmt::format("url({})", name);
+        }
+        if (!fallback.empty() && close != value.npos) {
+            return Written(property, fallback, at, faults);
+        }
+        if (faults) {
+            faults->Add(at, found == _ids.end()
+                                ? fmt::format("the paint \"{}\" names no element of the "
+                                              "picture: name a gradient as url(#its-id)",
+                                              value)
+                                : fmt::format("the paint \"{}\" names a <{}>, which does not "
+                                              "draw: url() paints with a <linearGradient> or a "
+                                              "<radialGradient>",
+                                              value, _elements[found->second].name));
+        }
+        return std::string(value);
+    }
+
+    void WriteAttributes(std::size_t element, std::initializer_list<std::string_view> left,
+                         bool copy) {
+        for (const SvgAttribute& attribute : _elements[element].attributes) {
+            if (std::ranges::find(left, attribute.name) != left.end() ||
+                (copy && attribute.name == "id")) {
+                continue;
+            }
+            // The drawing knows a gradient's reference only by its older name.
+            const std::string_view name =
+                attribute.name == "href" ? std::string_view("xlink:href") : attribute.name;
+            _written += fmt::format(" {}=\"{}\"", name,
+                                    Quoted(Written(attribute.name, attribute.value, 0, nullptr)));
+        }
+    }
+
+    /// Last, so that it wins over the attributes, as the sheets and the style attribute do.
+    void WriteStyle(std::size_t element) {
+        const auto& declarations = _styles.ofElements[element];
+        if (declarations.empty()) {
+            return;
+        }
+        _written += " style=\"";
+        for (const SvgDeclaration& declaration : declarations) {
+            _written +=
+                fmt::format("{}:{};", declaration.property,
+                            Quoted(Written(declaration.property, declaration.value, 0, nullptr)));
+        }
+        _written += '"';
+    }
+
+    void WriteGradient(std::size_t gradient) {
+        _written += "<";
+        _written += _elements[gradient].name;
+        WriteAttributes(gradient, {"style", "class"}, false);
+        WriteStyle(gradient);
+        _written += ">";
+        std::vector<std::size_t> stops;
+        for (const std::size_t child : _elements[gradient].children) {
+            if (_elements[child].name == "stop") {
+                stops.push_back(child);
+            }
+        }
+        // One stop paints its colour all over; the drawing needs two for that.
+        if (stops.size() == 1) {
+            stops.push_back(stops.front());
+        }
+        for (const std::size_t stop : stops) {
+            _written += "<stop";
+            WriteAttributes(stop, {"style", "class"}, false);
+            WriteStyle(stop);
+            _written += "/>";
+        }
+        _written += "</";
+        _written += _elements[gradient].name;
+        _written += ">";
+    }
+
+    /// Writes what draws of the element, `visible` being what its parent passes down, and
+    /// `copy` whether it is drawn for a <use>.
+    void WriteElement(std::size_t element, bool visible, bool copy, std::size_t depth) {
+        const SvgElement& written = _elements[element];
+        const bool shape = IsOneOf(written.name, Shapes);
+        if ((!shape && written.name != "g" && written.name != "a" && written.name != "use") ||
+            Specified(element, "display") == "none") {
+            return;
+        }
+        if (const auto visibility = Specified(element, "visibility")) {
+            visible = *visibility == "visible"                               ? true
+                      : *visibility == "hidden" || *visibility == "collapse" ? false
+                                                                             : visible;
+        }
+        if (shape && !visible) {
+            return;
+        }
+        _writing[element] = true;
+        if (written.name == "use") {
+            const std::size_t target = Target(element, nullptr);
+            if (_writing[target]) {
+                throw SvgError(_svg, written.at,
+                               "this <use> names itself or what holds it, so it would draw without "
+                               "end: name an element outside it");
+            }
+            if (depth >= SvgMostDepth) {
+                throw SvgError(_svg, written.at,
+                               fmt::format("this <use> draws what lies more than {} elements "
+                                           "deep, deeper than a picture may nest",
+                                           SvgMostDepth));
+            }
+            _written += "<g";
+            WriteAttributes(
+                element,
+                {"x", "y", "width", "height", "href", "xlink:href", "transform", "style", "class"},
+                copy);
+            // SVG moves the copy by x and y after the <use>'s own transform.
+            const SvgAttribute* transform = written.Attribute("transform");
+            const SvgAttribute* x = written.Attribute("x");
+            const SvgAttribute* y = written.Attribute("y");
+            const float dx = x ? SvgLength(x->value).value_or(0) : 0;
+            const float dy = y ? SvgLength(y->value).value_or(0) : 0;
+            if (transform || dx != 0 || dy != 0) {
+                _written += fmt::format(" transform=\"{} translate({} {})\"",
+                                        transform ? Quoted(transform->value) : "", dx, dy);
+            }
+            WriteStyle(element);
+            _written += ">";
+            WriteElement(target, visible, true, depth + 1);
+            _written += "</g>";
+            if (_written.size() > _most) {
+                throw SvgError(_svg, written.at,
+                               fmt::format("this <use> makes the picture grow past {} times its "
+                                           "size, which would be slow to draw: copy less",
+                                           MostGrowth));
+            }
+        } else {
+            const std::string_view name = written.name == "a" ? "g" : written.name;
+            _written += "<";
+            _written += name;
+            WriteAttributes(element, {"style", "class", "href", "xlink:href"}, copy);
+            WriteStyle(element);
+            _written += ">";
+            for (const std::size_t child : written.children) {
+                WriteElement(child, visible, copy, depth + 1);
+            }
+            _written += "</";
+            _written += name;
+            _written += ">";
+        }
+        _writing[element] = false;
+    }
+
+    std::string_view _svg;
+    std::vector<SvgElement> _elements;
+    SvgStyles _styles;
+    std::unordered_map<std::string_view, std::size_t> _ids;
+    std::vector<bool> _writing;
+    std::string _written;
+    /// How long the written picture may grow.
+    std::size_t _most = 0;
+};
+
+} // namespace
+
+SvgDrawing ReadSvg(std::string_view svg) {
+    std::vector<SvgElement> elements = ReadSvgElements(svg);
+    if (elements.empty() || elements.front().name != "svg") {
+        throw SvgError(svg, elements.empty() ? svg.npos : elements.front().at,
+                       "has no <svg> element: a picture is one <svg>, with what it draws within");
+    }
+    for (const SvgElement& element : elements) {
+        if (element.parent == SvgElement::None && &element != &elements.front()) {
+            throw SvgError(svg, element.at,
+                           fmt::format("<{}> stands outside the <svg>: a picture is one <svg>, "
+                                       "with what it draws within",
+                                       element.name));
+        }
+    }
+    SvgStyles styles = CascadeSvgStyles(svg, elements);
+    Picture picture(svg, std::move(elements), std::move(styles));
+    Faults faults;
+    picture.Check(faults);
+    const SvgElement& root = picture.Root();
+    SvgDrawing drawing{.line = LineIn(svg, root.at)};
+    for (const std::string_view axis : {"width", "height"}) {
+        const SvgAttribute* given = root.Attribute(axis);
+        const auto length = given ? SvgLength(given->value) : std::nullopt;
+        if (!length || *length <= 0) {
+            faults.Add(root.at, given ? fmt::format("the picture's \"{}\" must be {}, above 0",
+                                                    axis, SvgLengthForms)
+                                      : fmt::format("the picture has no \"{}\": give its width "
+                                                    "and its height as {}",
+                                                    axis, SvgLengthForms));
+        }
+        (axis == "width" ? drawing.width : drawing.height) = length.value_or(0);
+    }
+    faults.ThrowAny(svg);
+    if (const SvgAttribute* border = root.Attribute("data-border")) {
+        drawing.border = border->value;
+    }
+    drawing.svg = picture.Write(drawing.width, drawing.height);
+    return drawing;
+}
+
+} // namespace engine
