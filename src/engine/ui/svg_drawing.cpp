@@ -355,9 +355,9 @@ private:
     /// `copy` whether it is drawn for a <use>.
     void WriteElement(std::size_t element, bool visible, bool copy, std::size_t depth) {
         const SvgElement& written = _elements[element];
+        // What has display none the drawing leaves out by itself, from the style written here.
         const bool shape = IsOneOf(written.name, Shapes);
-        if ((!shape && written.name != "g" && written.name != "a" && written.name != "use") ||
-            Specified(element, "display") == "none") {
+        if (!shape && written.name != "g" && written.name != "a" && written.name != "use") {
             return;
         }
         if (const auto visibility = Specified(element, "visibility")) {
@@ -450,9 +450,16 @@ SvgDrawing ReadSvg(std::string_view svg) {
                                        element.name));
         }
     }
-    SvgStyles styles = CascadeSvgStyles(svg, elements);
-    Picture picture(svg, std::move(elements), std::move(styles));
     Faults faults;
+    SvgStyles styles;
+    try {
+        styles = CascadeSvgStyles(svg, elements);
+    } catch (const SvgError& error) {
+        // The sheets' fault need not be the first by its place.
+        faults.Add(error.At(), error.Fault().problem);
+        styles.ofElements.resize(elements.size());
+    }
+    Picture picture(svg, std::move(elements), std::move(styles));
     picture.Check(faults);
     const SvgElement& root = picture.Root();
     SvgDrawing drawing{.line = LineIn(svg, root.at)};

@@ -14,7 +14,7 @@ struct SvgDrawing {
     /// reads: each <use> replaced by a copy of what it names, the style sheets' rules written on
     /// the elements that they style, every colour as #rrggbb, the gradients ahead of what they
     /// paint, the size in px, and without what never draws (comments, <defs>, <symbol>, a
-    /// <title>, an element of display none).
+    /// <title>, a shape that visibility hides).
     std::string svg;
     /// In px.
     float width = 0;

@@ -80,7 +80,8 @@ std::string Unescaped(std::string_view raw) {
 
 SvgError::SvgError(std::string_view svg, std::size_t at, std::string problem)
     : std::runtime_error(problem),
-      _fault{at == std::string_view::npos ? 0 : LineIn(svg, at), std::move(problem)} {}
+      _fault{at == std::string_view::npos ? 0 : LineIn(svg, at), std::move(problem)},
+      _at(at) {}
 
 const SvgAttribute* SvgElement::Attribute(std::string_view attribute) const {
     for (const SvgAttribute& each : attributes) {

@@ -21,9 +21,12 @@ public:
     SvgError(std::string_view svg, std::size_t at, std::string problem);
 
     const SvgFault& Fault() const { return _fault; }
+    /// Where the fault is in the text; npos for none.
+    std::size_t At() const { return _at; }
 
 private:
     SvgFault _fault;
+    std::size_t _at;
 };
 
 /// How deep elements may lie within each other, copies that a <use> draws included: far deeper

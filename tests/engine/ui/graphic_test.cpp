@@ -73,7 +73,8 @@ TEST_F(GraphicTest, ASpriteReadsItsSizeInPxAndRefusesAnotherAtTheLineOfItsRoot) 
         {"<!-- a note -->\n<html/>", "Broken.svg:2: has no <svg> element"},
         {R"(<svg width="100%" height="5">)", R"(Broken.svg:3: the picture's "width" must be a )"
                                              "number, which means px, or a number in px, pt"},
-        {R"(<svg width="5" height="1em">)", R"(Broken.svg:3: the picture's "height" must be)"},
+        {"<svg width=\"5\" height=\"1em\">\n<rect fill=\"tomatoe\"/>",
+         R"(Broken.svg:3: the picture's "height" must be)"},
         {R"(<svg width="0" height="5">)", R"(Broken.svg:3: the picture's "width" must be)"},
         {R"(<svg width="" height="5">)", R"(Broken.svg:3: the picture's "width" must be)"},
         {R"(<svg viewBox="0 0 5 5" height="5">)", R"(Broken.svg:3: the picture has no "width")"},
@@ -177,7 +178,9 @@ TEST_F(GraphicTest, ASpriteRefusesWhatWouldDrawOtherwiseAtItsLine) {
          R"svg(Broken.svg:3: the paint "url(#p)" names a <pattern>, which does not draw)svg"},
         // The first mistake by its place, though another kind is found first.
         {"<rect fill=\"tomatoe\"/>\n<style>.a:hover { fill: red }</style></svg>",
-         "Broken.svg:3: the selector"},
+         "Broken.svg:2: the colour"},
+        {"<style>.a { fill: tomatoe }</style>\n<rect fill=\"tomato\"/><rect fill=\"teal0\"/></svg>",
+         R"(Broken.svg:2: the colour "tomatoe")"},
         {"<use href=\"#r\"/>\n<rect fill=\"tomatoe\"/></svg>", "Broken.svg:2: the <use> names"},
     };
     for (const std::string_view lineEnd : {"\n", "\r\n", "\r"}) {
