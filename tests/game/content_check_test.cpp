@@ -599,6 +599,69 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
     }
 }
 
+/// A file that nothing of the game comes to is named once, at that file, with what would have to
+/// name it; what only it names is not named again.
+TEST(ContentCheckTest, NamesEachFileThatTheGameNeverLoads) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> copies;
+        std::string added;
+        std::string text;
+        std::string mistake;
+    };
+    const Case cases[] = {
+        {{{"Sprites/Skins/Classic.svg", "Sprites/Skins/Licorice.svg"}},
+         "Configs/CollectionPage3.json",
+         R"({ "type": "CollectionConfig", "skinPrices": [900],
+              "skinItemConfigs": [{ "preview": "Sprites/Skins/Licorice", "weight": 1 }] })",
+         "Configs/CollectionPage3.json: no collectionPages of MConfig in the main scene lists this "
+         "page, so its skins never appear"},
+        {{{"Obstacles/Spikes2.json", "Obstacles/Spikes4.json"}},
+         "Obstacles/Row.json",
+         R"({ "children": [{ "template": "Obstacles/Spikes4" }] })",
+         "Obstacles/Row.json: no level, scene or template places this template"},
+        {{{"Shaders/Sky.glsl", "Shaders/Glow.glsl"}},
+         "Materials/Glow.json",
+         R"({ "type": "Material", "shader": "Shaders/Glow" })",
+         "Materials/Glow.json: no model, renderer, scheme, effect or picture names this material"},
+        {{{"Shaders/Pass.glsl", "Shaders/Pass2.glsl"}},
+         "",
+         "",
+         "Shaders/Pass2.glsl: no material names this shader, and no shader includes it"},
+        {{{"Sprites/Tick.svg", "Sprites/Tock.svg"}},
+         "",
+         "",
+         "Sprites/Tock.svg: no skin page, image or template names this picture"},
+        {{{"Sounds/Win.wav", "Sounds/Cheer.wav"}},
+         "",
+         "",
+         "Sounds/Cheer.wav: no sound of a sounds config names this clip"},
+        {{{"Configs/ColorSchemes/Mint.json", "Configs/ColorSchemes/Licorice.json"}},
+         "",
+         "",
+         "Configs/ColorSchemes/Licorice.json: colorSchemes of the ColorSchemesConfig does not list "
+         "this scheme"},
+        {{{"Models/Scenery/Cloud.json", "Models/Scenery/Cloud2.json"}},
+         "",
+         "",
+         "Models/Scenery/Cloud2.json: no renderer names this model"},
+        {{{"Animations/Toast.json", "Animations/Toast2.json"}},
+         "",
+         "",
+         "Animations/Toast2.json: no animator or clip player names this animation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mistake);
+        ChangedAssets assets;
+        for (const auto& [from, to] : c.copies) {
+            assets.Copy(from, to);
+        }
+        if (!c.added.empty()) {
+            assets.Add(c.added, c.text);
+        }
+        EXPECT_THAT(assets.Check(), ElementsAre(HasSubstr(c.mistake)));
+    }
+}
+
 /// What is switched off takes no part in the round: a spare boss, finish or runner, obstacles and
 /// teeth wherever they lie, and road before the road or beyond the finish, may stay in a level.
 TEST(ContentCheckTest, PassesWhatALevelHoldsSwitchedOff) {
@@ -684,10 +747,13 @@ TEST(ContentCheckTest, PassesARowThatAToothGetsThrough) {
         SCOPED_TRACE(edits.front().second);
         ChangedAssets assets;
         // Spikes across the whole road whose collider is switched off are for show.
-        assets.Add("Obstacles/Show.json",
-                   R"({ "CObstacle": { "obstacleType": "Simple" }, "children": [{ "name": "Body",
+        if (edits.front().second.find("Obstacles/Show") != std::string::npos) {
+            assets.Add(
+                "Obstacles/Show.json",
+                R"({ "CObstacle": { "obstacleType": "Simple" }, "children": [{ "name": "Body",
                         "BoxCollider": { "enabled": false, "isTrigger": true, "center": [0, 0.4, 0],
                                          "size": [7, 0.8, 0.5] } }] })");
+        }
         for (const auto& [from, to] : edits) {
             assets.Change(level, from, to);
         }

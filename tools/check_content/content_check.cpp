@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "app/managers/m_data.h"
 #include "app/managers/m_world.h"
 #include "check_content/scheme_rules.h"
+#include "check_content/unused_files.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/asset_node.h"
 #include "engine/assets/asset_source.h"
@@ -34,10 +36,12 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/render_service.h"
 #include "engine/render/shader.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/services/application.h"
 #include "framework/managers_container.h"
 #include "game/game.h"
 #include "game/register_types.h"
@@ -65,6 +69,14 @@ constexpr double Patience = ManagersContainer::DEFAULT_TIMEOUT + 1;
 constexpr float LevelSeconds = 2;
 constexpr std::string_view LevelFolder = "Levels/";
 constexpr std::string_view JsonExtension = ".json";
+
+/// What the code loads by name at moments that a run of the check does not come to: drawing's own
+/// files, the application's settings, and a material that the shipped scenes do not name but a
+/// scene that greys a graphic with a GuiEffect is to name (docs/widgets.md).
+const std::vector<std::string_view> LoadedByName = {
+    engine::RenderService::DepthMaterial,     engine::RenderService::CopyMaterial,
+    engine::RenderService::InterfaceMaterial, engine::RenderService::NormalsShader,
+    engine::ApplicationSettings::AssetPath,   "Materials/InterfaceDesaturated"};
 
 /// Called between two steps of the check; it throws to end the check.
 using Checkpoint = std::function<void()>;
@@ -604,7 +616,8 @@ void StartTheGame(const std::shared_ptr<const engine::AssetSource>& assets,
                   const Checkpoint& checkpoint, Mistakes& found) {
     const std::string sceneFile =
         fmt::format("Scenes/{}{}", Pennick::Brindle::AppCore::AppConsts::GameProd, JsonExtension);
-    engine::Runtime runtime({assets});
+    const auto noted = std::make_shared<NotedReads>(assets);
+    engine::Runtime runtime({noted});
     ErrorLog log;
     // A broken file that stops the start has been reported when it was loaded.
     const auto alreadyFound = [&](std::string_view text) {
@@ -635,6 +648,17 @@ void StartTheGame(const std::shared_ptr<const engine::AssetSource>& assets,
     }
     if (IsReady()) {
         LoadEveryLevel(runtime, *assets, log, checkpoint, found);
+        // What the game has not read by now it comes to only by the names that it has read. A
+        // mistake found already may be what leaves a file unloaded, such as a name left out, and
+        // would be named again at every file that it leaves out.
+        if (found.empty()) {
+            // A level that the count leaves out is named by the count.
+            std::set<std::string> levels;
+            for (const int number : LevelNumbers(assets->List())) {
+                levels.insert(LevelFile(number));
+            }
+            CheckEveryFileIsLoaded(*assets, noted->Noted(), LoadedByName, levels, found);
+        }
     }
 }
 

@@ -36,10 +36,10 @@ bool Includes(DepthTextureMode mode, DepthTextureMode flag) {
 } // namespace
 
 struct RenderService::BuiltInAssets {
-    std::shared_ptr<Material> depth = LoadAsset<Material>("Materials/Depth");
-    std::shared_ptr<Material> copy = LoadAsset<Material>("Materials/Copy");
-    std::shared_ptr<Material> interface = LoadAsset<Material>("Materials/Interface");
-    std::shared_ptr<Shader> normals = LoadAsset<Shader>("Shaders/Normals");
+    std::shared_ptr<Material> depth = LoadAsset<Material>(DepthMaterial);
+    std::shared_ptr<Material> copy = LoadAsset<Material>(CopyMaterial);
+    std::shared_ptr<Material> interface = LoadAsset<Material>(InterfaceMaterial);
+    std::shared_ptr<Shader> normals = LoadAsset<Shader>(NormalsShader);
 };
 
 /// Keeps a pass open for as long as it lives.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/roster.h"
@@ -20,6 +21,14 @@ public:
     ~RenderService();
 
     static RenderService& Current();
+
+    /// What drawing loads by name at its first frame, whatever the scenes hold: the materials that
+    /// draw depth, copies and an interface without a material of its own, and the shader that
+    /// draws normals.
+    static constexpr std::string_view DepthMaterial = "Materials/Depth";
+    static constexpr std::string_view CopyMaterial = "Materials/Copy";
+    static constexpr std::string_view InterfaceMaterial = "Materials/Interface";
+    static constexpr std::string_view NormalsShader = "Shaders/Normals";
 
     /// Throws std::logic_error unless a frame is being drawn.
     void CopyToScreen(const RenderTexture& source);
