@@ -191,16 +191,28 @@ TEST_F(DrawingTest, ShadersReadTheDepthTextureAndAReplacementShaderTakesOver) {
 }
 
 TEST_F(DrawingTest, AMaterialSetsTheValuesOfAShaderThatDeclaresThemInAnyValidWay) {
-    AddFile("Tinted.glsl", R"(#include "Shaders/Mesh"
+    // With CRLF line ends, a continued macro, a continued declaration, and a body that both
+    // branches open.
+    std::string tinted = R"(#include "Shaders/Mesh"
+        #define DECLARE(type, names) \
+            uniform mediump type names;
         #ifdef VERTEX
-        void main() { gl_Position = viewProjection * WorldPosition(); }
+        void main() {
+            gl_Position = viewProjection * WorldPosition();
         #else
-        uniform mediump vec4 _Spare, /* what it shows */
+        DECLARE(vec4, _Spare)
+        uniform mediump vec4 /* what it shows */ \
             _Tint;
         uniform float _Weights[2], _Bright; // how much of it
         out vec4 pixel;
-        void main() { pixel = vec4(_Tint.rgb * _Bright + _Spare.rgb * _Weights[0], 1.0); }
-        #endif)");
+        void main() {
+            pixel = vec4(_Tint.rgb * _Bright + _Spare.rgb * _Weights[0], 1.0);
+        #endif
+        })";
+    for (auto at = tinted.find('\n'); at != std::string::npos; at = tinted.find('\n', at + 2)) {
+        tinted.replace(at, 1, "\r\n");
+    }
+    AddFile("Tinted.glsl", tinted);
     AddAsset("Tinted", R"({"type": "Material", "shader": "Tinted", "floats": {"_Bright": 1},
                            "colors": {"_Tint": "#ff0000", "_Spare": "#000000"}})");
     Renderer& block = PlaceRedBlock({0, 1, 0});

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -17,6 +18,8 @@ namespace {
 /// Past this many different ways through a file's conditionals, the further ones are not read;
 /// the compiler's own list of what a variant uses still finds what they declare.
 constexpr std::size_t MostWays = 256;
+/// Far more than any shader's macros make of a stretch of code, and less than would stall a load.
+constexpr std::size_t MostExpandedTokens = 100'000;
 
 bool IsWordCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.';
@@ -129,6 +132,9 @@ ShaderCodeReader::Tokens Expanded(const ShaderCodeReader::Tokens& tokens,
         const ShaderCodeReader::Tokens expansion = Expanded(body, macros, expanding);
         expanding.erase(token);
         out.insert(out.end(), expansion.begin(), expansion.end());
+        if (out.size() > MostExpandedTokens) {
+            throw std::length_error("too many tokens");
+        }
     }
     return out;
 }
@@ -249,8 +255,13 @@ ShaderMacros ShaderCodeReader::Read(std::string_view text, std::string_view file
     std::vector<Conditional> open;
     Tokens run;
     const auto readRun = [&] {
-        for (Way& way : ways) {
-            way.Read(run, listener);
+        try {
+            for (Way& way : ways) {
+                way.Read(run, listener);
+            }
+        } catch (const std::length_error&) {
+            throw AssetError(fmt::format("{}: its macros make more than {} words of the code",
+                                         fileName, MostExpandedTokens));
         }
         run.clear();
     };

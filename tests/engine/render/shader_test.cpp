@@ -1,5 +1,6 @@
 #include "engine/render/shader.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_library.h"
@@ -130,6 +131,15 @@ TEST_F(ShaderTest, CommentsLeaveTheLinesAndTheKeywordsAsTheyAre) {
                 ElementsAreArray({"_BARE", "_CONTINUED", "_SPACED"}));
     // Each line where it was, for the compiler's messages, after the `#line` that numbers them.
     EXPECT_EQ(std::ranges::count(shader->Source(), '\n'), 1 + 10);
+
+    // Macros that double at each step stop the reading rather than stall it.
+    std::string doubling = "#define M0 x\n";
+    for (int i = 1; i <= 24; ++i) {
+        doubling += fmt::format("#define M{} M{} M{}\n", i, i - 1, i - 1);
+    }
+    AddFile("Doubling.glsl", doubling + "M24\n");
+    EXPECT_THAT([] { LoadAsset<Shader>("Doubling"); },
+                testing::ThrowsMessage<AssetError>(HasSubstr("Doubling.glsl: its macros make")));
 
     AddFile("Open.glsl", "uniform float _A;\n/* never closed\nuniform float _B;\n");
     EXPECT_THAT([] { LoadAsset<Shader>("Open"); },
