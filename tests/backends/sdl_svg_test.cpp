@@ -125,6 +125,13 @@ TEST(SdlSvgTest, DrawsEachFormThatASpritePassesAsSvgDrawsIt) {
         {"the later of two rules alike",
          "<style>.a { fill: #00f }</style><style>.a { fill: #f00 }</style>" + rect +
              R"( class="a"/>)"},
+        {"a width in a sheet",
+         "<style>.a { width: 10px }</style>" + half +
+             R"(<rect class="a" width="5" height="10" fill="#f00"/>)",
+         7},
+        {"a <use>'s x in a style", "<defs>" + half + R"(</defs><use href="#half" style="x: 5"/>)",
+         7},
+        {"an <a> draws as a <g>", R"(<a href="Tooth.svg" fill="#f00">)" + rect + "/></a>"},
         {"fill-opacity in a sheet",
          "<style>.a { fill: #f00; fill-opacity: 0.5 }</style>" + rect + R"( class="a"/>)",
          2,

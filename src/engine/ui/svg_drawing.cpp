@@ -23,6 +23,9 @@ constexpr std::size_t MostGrowthFloor = std::size_t{1} << 20;
 constexpr std::string_view Shapes[] = {"path", "rect",     "circle", "ellipse",
                                        "line", "polyline", "polygon"};
 constexpr std::string_view Gradients[] = {"linearGradient", "radialGradient"};
+/// What places and sizes an element: SVG takes it from a style as well, the drawing only from
+/// an attribute.
+constexpr std::string_view Geometry[] = {"x", "y", "width", "height", "r", "rx", "ry", "cx", "cy"};
 
 /// The elements that draw otherwise than SVG draws them, and why.
 struct Refusal {
@@ -42,6 +45,10 @@ constexpr Refusal RefusedProperties[] = {
     {"clip-path", "the drawing cannot clip: draw the shape that is to be seen"},
     {"mask", "the drawing cannot mask: draw the shape that is to be seen"},
     {"filter", "the drawing knows no filters: draw the shapes that the filter would give"},
+    {"marker", "the drawing draws no markers: draw them as shapes"},
+    {"marker-start", "the drawing draws no markers: draw them as shapes"},
+    {"marker-mid", "the drawing draws no markers: draw them as shapes"},
+    {"marker-end", "the drawing draws no markers: draw them as shapes"},
 };
 
 /// The properties that give a colour; a paint may also be none or a gradient, by url().
@@ -112,6 +119,14 @@ public:
 
     /// Notes each of the picture's mistakes, but for the root's size.
     void Check(Faults& faults) const {
+        const auto checkStyled = [&](const SvgDeclaration& declaration) {
+            if (declaration.property == "d") {
+                faults.Add(declaration.at,
+                           "a path's \"d\" does not draw from a style: give it as "
+                           "the path's attribute");
+            }
+            Written(declaration.property, declaration.value, declaration.at, &faults);
+        };
         for (std::size_t i = 0; i < _elements.size(); ++i) {
             const SvgElement& element = _elements[i];
             for (const Refusal& refused : RefusedElements) {
@@ -123,10 +138,12 @@ public:
             if (element.name == "use") {
                 Target(i, &faults);
                 for (const std::string_view axis : {"x", "y"}) {
-                    if (const SvgAttribute* place = element.Attribute(axis);
-                        place && !SvgLength(place->value)) {
-                        faults.Add(place->at, fmt::format("the <use>'s \"{}\" must be {}", axis,
-                                                          SvgLengthForms));
+                    const SvgDeclaration* styled = Styled(i, axis);
+                    const SvgAttribute* place = element.Attribute(axis);
+                    if ((styled || place) && !SvgLength(styled ? styled->value : place->value)) {
+                        faults.Add(
+                            styled ? styled->at : place->at,
+                            fmt::format("the <use>'s \"{}\" must be {}", axis, SvgLengthForms));
                     }
                 }
             }
@@ -134,7 +151,7 @@ public:
                 if (attribute.name == "style") {
                     for (const SvgDeclaration& declaration :
                          SvgDeclarations(attribute.value, attribute.at, attribute.literal)) {
-                        Written(declaration.property, declaration.value, declaration.at, &faults);
+                        checkStyled(declaration);
                     }
                 } else {
                     Written(attribute.name, attribute.value, attribute.at, &faults);
@@ -142,7 +159,7 @@ public:
             }
         }
         for (const SvgDeclaration& declaration : _styles.ofSheets) {
-            Written(declaration.property, declaration.value, declaration.at, &faults);
+            checkStyled(declaration);
         }
     }
 
@@ -172,13 +189,21 @@ public:
     const SvgElement& Root() const { return _elements[0]; }
 
 private:
+    /// What a sheet or the style attribute gives the element for the property; null for nothing.
+    const SvgDeclaration* Styled(std::size_t element, std::string_view property) const {
+        for (const SvgDeclaration& declaration : _styles.ofElements[element]) {
+            if (declaration.property == property) {
+                return &declaration;
+            }
+        }
+        return nullptr;
+    }
+
     /// What the element's style or, failing that, its attribute gives the property.
     std::optional<std::string_view> Specified(std::size_t element,
                                               std::string_view property) const {
-        for (const SvgDeclaration& declaration : _styles.ofElements[element]) {
-            if (declaration.property == property) {
-                return declaration.value;
-            }
+        if (const SvgDeclaration* styled = Styled(element, property)) {
+            return styled->value;
         }
         if (const SvgAttribute* attribute = _elements[element].Attribute(property)) {
             return attribute->value;
@@ -298,7 +323,8 @@ private:
                          bool copy) {
         for (const SvgAttribute& attribute : _elements[element].attributes) {
             if (std::ranges::find(left, attribute.name) != left.end() ||
-                (copy && attribute.name == "id")) {
+                (copy && attribute.name == "id") ||
+                (IsOneOf(attribute.name, Geometry) && Styled(element, attribute.name))) {
                 continue;
             }
             // The drawing knows a gradient's reference only by its older name.
@@ -306,6 +332,13 @@ private:
                 attribute.name == "href" ? std::string_view("xlink:href") : attribute.name;
             _written += fmt::format(" {}=\"{}\"", name,
                                     Quoted(Written(attribute.name, attribute.value, 0, nullptr)));
+        }
+        for (const SvgDeclaration& declaration : _styles.ofElements[element]) {
+            if (IsOneOf(declaration.property, Geometry) &&
+                std::ranges::find(left, declaration.property) == left.end()) {
+                _written +=
+                    fmt::format(" {}=\"{}\"", declaration.property, Quoted(declaration.value));
+            }
         }
     }
 
@@ -389,10 +422,10 @@ private:
                 copy);
             // SVG moves the copy by x and y after the <use>'s own transform.
             const SvgAttribute* transform = written.Attribute("transform");
-            const SvgAttribute* x = written.Attribute("x");
-            const SvgAttribute* y = written.Attribute("y");
-            const float dx = x ? SvgLength(x->value).value_or(0) : 0;
-            const float dy = y ? SvgLength(y->value).value_or(0) : 0;
+            const auto x = Specified(element, "x");
+            const auto y = Specified(element, "y");
+            const float dx = x ? SvgLength(*x).value_or(0) : 0;
+            const float dy = y ? SvgLength(*y).value_or(0) : 0;
             if (transform || dx != 0 || dy != 0) {
                 _written += fmt::format(" transform=\"{} translate({} {})\"",
                                         transform ? Quoted(transform->value) : "", dx, dy);
