@@ -323,7 +323,7 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
          "Shaders/Mesh.glsl:2: #include: Shaders/Pass.glsl:2: #include: Shaders/Mesh contains "
          "itself"},
         {"Levels/17.json", R"("position": [0, 0, -10] })", R"("position": [0, 0, -10]] })",
-         "Levels/17.json:9: syntax error while parsing object"},
+         "Levels/17.json:9:58: syntax error while parsing object"},
         // A file whose "type" is misspelt or missing is named once, at its own line, and not
         // again where the game finds it to be of another kind.
         {"Configs/CoreConfig.json", R"("type": "CoreConfig")", R"("type": "CoreConfg")",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -15,6 +16,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/fields.h"
+#include "engine/core/text_place.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -95,8 +97,13 @@ std::string PlaceOf(const Json& target, const Positions& positions) {
     return place;
 }
 
-/// Reads a text like a pointer, and keeps note of how far the parser has read, so that a line can
-/// be told where the parser itself gives none.
+/// How far the parser has read a text, so that a line can be told where the parser itself gives
+/// none.
+struct Reading {
+    const char* furthest;
+};
+
+/// Reads a text like a pointer, and keeps `reading` up to date.
 class TrackedChar {
 public:
     using iterator_category = std::input_iterator_tag;
@@ -105,11 +112,11 @@ public:
     using pointer = const char*;
     using reference = const char&;
 
-    TrackedChar(const char* at, const char** furthest) : _at(at), _furthest(furthest) {}
+    TrackedChar(const char* at, Reading* reading) : _at(at), _reading(reading) {}
 
     reference operator*() const { return *_at; }
     TrackedChar& operator++() {
-        *_furthest = ++_at;
+        _reading->furthest = ++_at;
         return *this;
     }
     TrackedChar operator++(int) {
@@ -121,7 +128,7 @@ public:
 
 private:
     const char* _at;
-    const char** _furthest;
+    Reading* _reading;
 };
 
 /// The largest number that a field holds, of any kind: the largest float.
@@ -130,6 +137,35 @@ constexpr double LargestNumber = std::numeric_limits<float>::max();
 std::string NumberOutOfRange(std::string_view number) {
     return fmt::format("expected a number from {:.2g} to {:.2g}, not {}", -LargestNumber,
                        LargestNumber, number);
+}
+
+/// Where the token that ends at `last` in `text` begins: a text at its opening quote, a number or
+/// a word at its first character.
+std::size_t TokenStart(std::string_view text, std::size_t last) {
+    if (last >= text.size()) {
+        return last;
+    }
+    if (text[last] == '"') {
+        // The opening quote is the first one before that no odd number of backslashes escapes.
+        for (std::size_t at = last; at-- > 0;) {
+            std::size_t backslashes = 0;
+            while (backslashes < at && text[at - backslashes - 1] == '\\') {
+                ++backslashes;
+            }
+            if (text[at] == '"' && backslashes % 2 == 0) {
+                return at;
+            }
+        }
+        return last;
+    }
+    const auto inWord = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
+    };
+    std::size_t start = last;
+    while (start > 0 && inWord(text[start]) && inWord(text[start - 1])) {
+        --start;
+    }
+    return start;
 }
 
 /// What the parser says is wrong, without its own code and place, which the message gives in its
@@ -170,11 +206,11 @@ private:
 /// limit as soon as it comes to them.
 class JsonDocument::Builder {
 public:
-    Builder(const JsonDocument& document, std::string_view text, const char* const& read)
+    Builder(const JsonDocument& document, std::string_view text, const Reading& reading)
         : _document(document),
           _text(text),
-          _read(read),
-          _counted(text.data()),
+          _reading(reading),
+          _places(text),
           _isAsset(document._unknownFields == UnknownFields::Refuse) {}
 
     bool null() { return Add(Json(nullptr)); }
@@ -216,13 +252,22 @@ public:
 
     bool parse_error(std::size_t position, const std::string& token,
                      const nlohmann::detail::exception& error) {
-        const int line = LineAt(_text.data() + std::min(position, _text.size()));
+        // The parser has come as far as the character before `position`; past the end of the text
+        // when it wanted more.
+        const std::size_t last = std::min(position, _text.size() + 1) - (position > 0 ? 1 : 0);
         // A number beyond any that a field holds is the one mistake that the parser calls out of
         // range.
-        const std::string problem = dynamic_cast<const Json::out_of_range*>(&error) != nullptr
-                                        ? NumberOutOfRange(token)
-                                        : ParserProblem(error);
-        throw AssetError(fmt::format("{}:{}: {}", _document._name, line, problem));
+        if (dynamic_cast<const Json::out_of_range*>(&error) != nullptr) {
+            throw AssetError(fmt::format("{}:{}: {}", _document._name, PlaceAt(last).line,
+                                         NumberOutOfRange(token)));
+        }
+        // A token that breaks off is at fault where it does, and so the parser quotes what it
+        // read of it; a whole one that comes where it may not is at fault where it begins.
+        const std::string problem = ParserProblem(error);
+        const bool brokenOff = problem.find("; last read: ") != std::string::npos;
+        const TextPlace place = PlaceAt(brokenOff ? last : TokenStart(_text, last));
+        throw AssetError(
+            fmt::format("{}:{}:{}: {}", _document._name, place.line, place.column, problem));
     }
 
     Json TakeRoot() { return std::move(_root); }
@@ -303,18 +348,14 @@ private:
 
     /// The line of the last character read, which is the last one of the token just read, or the
     /// blank after a number.
-    int LineRead() { return LineAt(std::max(_read - 1, _text.data())); }
-
-    /// The line of `at`, counted on from the last line asked for: the parser only reads on.
-    int LineAt(const char* at) {
-        if (at < _counted) {
-            _counted = _text.data();
-            _line = 1;
-        }
-        _line += static_cast<int>(std::count(_counted, at, '\n'));
-        _counted = at;
-        return _line;
+    int LineRead() {
+        return PlaceAt(static_cast<std::size_t>(std::max(_reading.furthest - 1, _text.data()) -
+                                                _text.data()))
+            .line;
     }
+
+    /// Counted on from the place asked for before, as the parser only reads on.
+    TextPlace PlaceAt(std::size_t offset) { return _places.At(offset); }
 
     /// The way to the innermost open value, such as `children[1] (c)`.
     std::string PlaceOfOpen() const {
@@ -332,9 +373,8 @@ private:
 
     const JsonDocument& _document;
     std::string_view _text;
-    const char* const& _read;
-    const char* _counted;
-    int _line = 1;
+    const Reading& _reading;
+    TextPlaces _places;
     bool _isAsset;
     Json _root;
     std::vector<OpenValue> _open;
@@ -344,10 +384,10 @@ private:
 JsonDocument::JsonDocument(std::string name, std::string_view text, UnknownFields unknownFields)
     : _name(std::move(name)), _unknownFields(unknownFields), _tree(std::make_unique<Tree>()) {
     const char* const start = text.data();
-    const char* read = start;
-    Builder builder(*this, text, read);
+    Reading reading{start};
+    Builder builder(*this, text, reading);
     try {
-        Json::sax_parse(TrackedChar(start, &read), TrackedChar(start + text.size(), &read),
+        Json::sax_parse(TrackedChar(start, &reading), TrackedChar(start + text.size(), &reading),
                         &builder);
     } catch (const Json::exception& error) {
         throw AssetError(fmt::format("{}: {}", _name, ParserProblem(error)));
@@ -394,8 +434,8 @@ bool AssetNode::Bool() const {
 std::int64_t AssetNode::Integer(std::int64_t min, std::int64_t max) const {
     const Json& json = ValueAt(_value);
     Expect(json.is_number(), "a whole number");
-    // A whole number too large for the parser's integers is read as a fraction; it is still too
-    // large rather than of the wrong kind.
+    // The parser reads a number with a point or an exponent, such as 100.0 or 1e2, as a fraction,
+    // and one too large for its integers too; what counts is the value.
     bool outside = false;
     if (json.is_number_unsigned()) {
         outside = max < 0 || json.get<std::uint64_t>() > static_cast<std::uint64_t>(max);
@@ -408,7 +448,11 @@ std::int64_t AssetNode::Integer(std::int64_t min, std::int64_t max) const {
     if (outside) {
         Fail(fmt::format("expected a number from {} to {}, not {}", min, max, json.dump()));
     }
-    Expect(json.is_number_integer(), "a whole number");
+    if (json.is_number_float()) {
+        const auto value = json.get<double>();
+        Expect(std::trunc(value) == value, "a whole number");
+        return static_cast<std::int64_t>(value);
+    }
     return json.get<std::int64_t>();
 }
 

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/text_place.h"
 #include "engine/services/disk.h"
 
 namespace engine {
@@ -64,6 +65,14 @@ std::variant<StoredValue, std::string> Decode(const Json& value) {
             }
             return fmt::format("{} is beyond the range of an integer", value.dump());
         case Json::value_t::number_float:
+            // A whole number written with a point or an exponent, which a float would round, is
+            // the integer that it is. A float holds the others as exactly as the integer would,
+            // and reads as it (GetInt).
+            if (const auto number = value.get<double>();
+                std::trunc(number) == number && number >= Int::min() && number <= Int::max() &&
+                static_cast<double>(static_cast<float>(number)) != number) {
+                return StoredValue(static_cast<int>(number));
+            }
             if (std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
                 return StoredValue(static_cast<float>(value.get<double>()));
             }
@@ -110,8 +119,9 @@ std::optional<std::pair<std::string, std::size_t>> LeadingKey(std::string_view e
 }
 
 /// Reads the entries of a damaged file one by one. An entry ends at a comma outside texts and
-/// brackets, and always at the end of its line: the store writes one entry to a line, so damage
-/// in one of them, an unfinished text or list included, reaches no further.
+/// brackets, and always at the end of its line, whichever line end the file has: the store writes
+/// one entry to a line, so damage in one of them, an unfinished text or list included, reaches no
+/// further.
 void Salvage(std::string_view whole, Parsed& parsed) {
     std::string_view text = Trimmed(whole);
     if (text.starts_with('{')) {
@@ -121,8 +131,9 @@ void Salvage(std::string_view whole, Parsed& parsed) {
         text.remove_suffix(1);
     }
 
-    int line = 1 + static_cast<int>(std::count(whole.data(), text.data(), '\n'));
-    const auto readEntry = [&](std::string_view entry, int entryLine) {
+    TextPlaces places(whole);
+    const auto readEntry = [&](std::string_view entry) {
+        const int entryLine = places.LineAt(static_cast<std::size_t>(entry.data() - whole.data()));
         entry = Trimmed(entry);
         if (entry.empty()) {
             return;
@@ -148,17 +159,15 @@ void Salvage(std::string_view whole, Parsed& parsed) {
     bool escaped = false;
     int depth = 0;
     std::size_t start = 0;
-    int startLine = line;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const bool endsEntry = c == '\n' || (!inText && depth == 0 && c == ',');
-        if (endsEntry) {
-            readEntry(text.substr(start, i - start), startLine);
+        // Of "\r\n", the "\n" ends an entry that is empty.
+        const bool endsLine = c == '\n' || c == '\r';
+        if (endsLine || (!inText && depth == 0 && c == ',')) {
+            readEntry(text.substr(start, i - start));
             start = i + 1;
-            line += c == '\n' ? 1 : 0;
-            startLine = line;
             inText = escaped = false;
-            depth = c == '\n' ? 0 : depth;
+            depth = endsLine ? 0 : depth;
         } else if (inText) {
             inText = escaped || c != '"';
             escaped = !escaped && c == '\\';
@@ -170,7 +179,7 @@ void Salvage(std::string_view whole, Parsed& parsed) {
             --depth;
         }
     }
-    readEntry(text.substr(start), startLine);
+    readEntry(text.substr(start));
 }
 
 Parsed Parse(const std::string& text) {
@@ -192,7 +201,7 @@ Parsed Parse(const std::string& text) {
         const std::string_view held = Trimmed(text);
         if (endsEarly && held.starts_with('{')) {
             parsed.lastLine =
-                1 + static_cast<int>(std::count(text.data(), held.data() + held.size(), '\n'));
+                LineIn(text, static_cast<std::size_t>(held.data() - text.data()) + held.size() - 1);
         }
     } else if (document->is_object()) {
         for (const auto& [key, value] : document->items()) {

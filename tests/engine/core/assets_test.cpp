@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_library.h"
@@ -175,6 +176,7 @@ TEST_F(AssetsTest, ABrokenTemplateNamesFileAndPlaceAndLeavesNothingBehind) {
 }
 
 TEST_F(AssetsTest, AnErrorGivesTheLineAndNamesTheObjectsOnTheWay) {
+    // Written with "\n" for each line end, and read with every kind of line end.
     const std::pair<std::string, const char*> cases[] = {
         {"{\n  \"children\": [\n    {},\n    {\"template\": \"Stove\",\n"
          "     \"Oven\": {\"degrees\": 1.5}}]}",
@@ -188,7 +190,7 @@ TEST_F(AssetsTest, AnErrorGivesTheLineAndNamesTheObjectsOnTheWay) {
         {"{\"name\": \"a\", \"name\": \"b\"}", R"(Broken.json:1: the key "name" is given twice)"},
         {"{\"Oven\": {\"door\": \".\",\n  \"degrees\": 5}, \"Oven\": {}}",
          R"(Broken.json:2: the key "Oven" is given twice)"},
-        {"{\n\n  \"name\": }", "Broken.json:3: syntax error while parsing value"},
+        {"{\n\n  \"name\": }", "Broken.json:3:11: syntax error while parsing value"},
         // Each mistake at the line of its own value, not of the object that holds it.
         {"{\"Oven\": {\"door\": \".\",\n  \"dor\": 1}}", "Broken.json:2: Oven: no field \"dor\""},
         {"{\"Oven\": {\"door\": \".\",\n  \"minutes\": 1e400}}",
@@ -206,11 +208,96 @@ TEST_F(AssetsTest, AnErrorGivesTheLineAndNamesTheObjectsOnTheWay) {
         {"{\"name\": \"a\",\n \"position\": " + std::string(300, '[') + "]}",
          "Broken.json:2: lists and objects nest deeper than 200"},
     };
+    for (const std::string_view lineEnd : {"\n", "\r\n", "\r"}) {
+        for (const auto& [json, error] : cases) {
+            SCOPED_TRACE(fmt::format("{:?} {}", lineEnd, error));
+            std::string text;
+            for (const char c : json) {
+                text += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+            }
+            AddAsset("Broken", text);
+            EXPECT_THAT([] { LoadAsset<Template>("Broken"); },
+                        ThrowsMessage<AssetError>(HasSubstr(error)));
+            AssetLibrary::Current().ReleaseUnused();
+        }
+    }
+}
+
+TEST_F(AssetsTest, ASyntaxErrorIsNamedAtItsLineAndTheColumnOfItsCharacter) {
+    // A token that breaks off, at the character where it does; one that may not come there, where
+    // it begins. A column counts characters.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"name": "a", "active": tru})",
+         "1:28: syntax error while parsing value - invalid literal"},
+        {R"({"name": "a" "active": true})",
+         "1:14: syntax error while parsing object - unexpected string literal"},
+        {"{\"name\": \"\u00e9\u00e9\", \"children\": [1 2]}",
+         "1:31: syntax error while parsing array - unexpected number literal"},
+        {R"({"name": "a\qb"})",
+         "1:13: syntax error while parsing value - invalid string: "
+         "forbidden character after backslash"},
+        {R"({"name": "a", "b\"c": 1 "d\"e\\": 2})",
+         "1:25: syntax error while parsing object - unexpected string literal"},
+        {R"({"name": "a",)", "1:14: syntax error while parsing object key - unexpected end"},
+        {R"({"scale": 1.})", "1:13: syntax error while parsing value - invalid number"},
+        {"{\"name\": \"a\nb\"}",
+         "1:12: syntax error while parsing value - invalid string: "
+         "control character U+000A (LF)"},
+        {"{\r\"name\": \"a\",\r\"position\": [0, 0 0]}", "3:19: syntax error while parsing array"},
+        {"{\r\n\"name\": \"a\",\r\n\"position\": [0, 0 0]}",
+         "3:19: syntax error while parsing array"},
+    };
     for (const auto& [json, error] : cases) {
-        SCOPED_TRACE(error);
+        SCOPED_TRACE(json);
         AddAsset("Broken", json);
         EXPECT_THAT([] { LoadAsset<Template>("Broken"); },
-                    ThrowsMessage<AssetError>(HasSubstr(error)));
+                    ThrowsMessage<AssetError>(testing::StartsWith("Broken.json:" + error)));
+        AssetLibrary::Current().ReleaseUnused();
+    }
+}
+
+TEST_F(AssetsTest, AWholeNumberIsWholeHoweverItIsWritten) {
+    // As the layer, in a field, in a record within a dictionary, and in a stored list.
+    const auto read = [this](std::string_view number) {
+        AddAsset("Whole", fmt::format(R"({{"layer": {0}, "Oven": {{"door": ".", "degrees": {0},
+            "recipe": "Portioned"}}}})",
+                                      number));
+        AddAsset("Portioned", fmt::format(R"({{"type": "Recipe", "portions": {{"Mint":
+            {{"grams": {}}}}}}})",
+                                          number));
+        std::vector<int> read;
+        {
+            const std::shared_ptr<Template> whole = LoadAsset<Template>("Whole");
+            const Oven& oven = *whole->Prototype().GetComponent<Oven>();
+            read = {whole->Prototype().Layer(), oven.degrees,
+                    oven.recipe->portions.at(Flavour::Mint).grams,
+                    FromJson<std::vector<int>>(fmt::format("[{}]", number)).value().at(0)};
+        }
+        AssetLibrary::Current().ReleaseUnused();
+        return read;
+    };
+    const std::pair<const char*, int> wholes[] = {
+        {"20", 20},     {"20.0", 20},  {"2e1", 20},  {"2E+1", 20}, {"2.0e1", 20},
+        {"200e-1", 20}, {"0.2E2", 20}, {"1.0e0", 1}, {"-0.0", 0},  {"3.1e1", 31},
+    };
+    for (const auto& [number, value] : wholes) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(read(number), std::vector(4, value));
+    }
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"20.5", "expected a whole number, not 20.5"},
+        {"1e-1", "expected a whole number, not 0.1"},
+        {"3e9", "expected a number from -2147483648 to 2147483647, not 3000000000.0"},
+    };
+    for (const auto& [number, problem] : refused) {
+        SCOPED_TRACE(number);
+        AddAsset("Broken", fmt::format(R"({{"Oven": {{"door": ".", "degrees": {}}}}})", number));
+        EXPECT_THAT([] { LoadAsset<Template>("Broken"); },
+                    ThrowsMessage<AssetError>(
+                        HasSubstr(std::string("Broken.json:1: Oven.degrees: ") + problem)));
+        EXPECT_THAT([&] { FromJson<std::vector<int>>(fmt::format("[{}]", number)); },
+                    ThrowsMessage<AssetError>(HasSubstr(problem)));
         AssetLibrary::Current().ReleaseUnused();
     }
 }

@@ -309,21 +309,26 @@ TEST_F(KeyValueStoreTest, ASaveThatIsAFolderIsMovedAsideWholeAndCalledAFolder) {
 }
 
 TEST_F(KeyValueStoreTest, AnEntryThatCannotBeHeldCostsOnlyItselfAndTheFileIsKeptAsItWas) {
-    // Damage of one entry, in the store's own layout and in a file written by hand on one line.
+    // Damage of one entry, in the store's own layout with each kind of line end, and in a file
+    // written by hand on one line.
     const std::vector<std::string> damage = {
         "true", "null", R"({"Level": 1})", "[1, 2]", "4294967297", "-2147483649", "1e60",    "9x00",
         "NaN",  "07",   R"("\q")",         "",       R"("900)",    "[900",        R"(900"})"};
     int copies = 0;
     for (const std::string& value : damage) {
-        for (const bool byHand : {false, true}) {
+        for (const std::string_view lineEnd : {"\n", "\r\n", "\r", ""}) {
+            const bool byHand = lineEnd.empty();
             const bool oddQuotes = std::ranges::count(value, '"') % 2 != 0;
             if (byHand && (oddQuotes || value.find('[') != std::string::npos)) {
                 continue; // Without line breaks, nothing tells where such an entry ends.
             }
-            const std::string file = byHand ? R"({"Level": 7, "Damaged": )" + value +
-                                                  R"(, "Money": 900, "Name": "A, b"})"
-                                            : "{\n  \"Level\": 7,\n  \"Damaged\": " + value +
-                                                  ",\n  \"Money\": 900,\n  \"Name\": \"A, b\"\n}\n";
+            const std::string file =
+                byHand
+                    ? R"({"Level": 7, "Damaged": )" + value + R"(, "Money": 900, "Name": "A, b"})"
+                    : fmt::format(
+                          "{{{0}  \"Level\": 7,{0}  \"Damaged\": {1},{0}  \"Money\": "
+                          "900,{0}  \"Name\": \"A, b\"{0}}}{0}",
+                          lineEnd, value);
             SCOPED_TRACE(file);
             SaveFolder().Write("save.json", file);
             Restart();
@@ -343,46 +348,58 @@ TEST_F(KeyValueStoreTest, AnEntryThatCannotBeHeldCostsOnlyItselfAndTheFileIsKept
 }
 
 TEST_F(KeyValueStoreTest, AFileWhoseTextIsBrokenBetweenItsEntriesIsReadAndKeptAsItWas) {
-    // Cut short after an entry, or within one, and with a comma too many.
+    // Cut short after an entry, or within one, with an entry that has no key, and with a comma
+    // too many; written with "\n" for each line end, and read with every kind of line end.
     struct Case {
         std::string file;
         std::vector<std::string> sentences;
     };
-    const auto endsEarly = [&](int line, int copy) {
+    const auto endsEarly = [&](int line) {
         return fmt::format(
             "{}/save.json ends early, after line {}: what followed is lost, and the "
             "entries that it held take their defaults; the file as it was is kept "
-            "as {}/save.unreadable-{}.json.",
-            SaveFolder().Path(), line, SaveFolder().Path(), copy);
+            "as {}/save.unreadable-",
+            SaveFolder().Path(), line, SaveFolder().Path());
     };
     const std::string levelAndMoney = "{\n  \"Level\": 7,\n  \"Money\": 9";
     const std::vector<Case> cases = {
-        {levelAndMoney + "00\n", {endsEarly(3, 1)}},
-        {levelAndMoney, {endsEarly(3, 2)}},
-        {levelAndMoney + "00,\n  \"Name\": \"Mol", {"\"Name\" is left out", endsEarly(4, 3)}},
-        {levelAndMoney + "00,\n  \"Name\": \"a}", {"\"Name\" is left out", endsEarly(4, 4)}},
+        {levelAndMoney + "00\n", {endsEarly(3)}},
+        {levelAndMoney, {endsEarly(3)}},
+        {levelAndMoney + "00,\n  \"Name\": \"Mol", {"\"Name\" is left out", endsEarly(4)}},
+        {levelAndMoney + "00,\n  \"Name\": \"a}", {"\"Name\" is left out", endsEarly(4)}},
+        {"{\n  \"Level\": 7,\n  9x,\n  \"Money\": 900\n}\n",
+         {"save.json: line 3 is left out, as its text \"9x\" cannot be read"}},
         {R"({"Level": 7, "Money": 900,})", {"its text is broken, but every entry in it could be"}},
     };
     std::size_t warnings = 0;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const auto& [file, sentences] = cases[i];
-        SCOPED_TRACE(file);
-        SaveFolder().Write("save.json", file);
-        Restart();
-        EXPECT_EQ(Store().GetInt("Level"), 7);
-        EXPECT_TRUE(Store().HasKey("Money"));
-        EXPECT_FALSE(Store().HasKey("Name"));
-        const std::string copy = "save.unreadable-" + std::to_string(i + 1) + ".json";
-        const auto logged = Logged(LogType::Warning);
-        ASSERT_EQ(logged.size(), warnings += sentences.size());
-        for (std::size_t line = 0; line < sentences.size(); ++line) {
-            EXPECT_THAT(logged[logged.size() - sentences.size() + line],
-                        testing::AllOf(HasSubstr(sentences[line]), HasSubstr(copy)));
+    int copies = 0;
+    for (const std::string_view lineEnd : {"\n", "\r\n", "\r"}) {
+        for (const auto& [written, sentences] : cases) {
+            if (lineEnd != "\n" && written.find('\n') == std::string::npos) {
+                continue; // The same file again.
+            }
+            std::string file;
+            for (const char c : written) {
+                file += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+            }
+            SCOPED_TRACE(fmt::format("{:?}", file));
+            SaveFolder().Write("save.json", file);
+            Restart();
+            EXPECT_EQ(Store().GetInt("Level"), 7);
+            EXPECT_TRUE(Store().HasKey("Money"));
+            EXPECT_FALSE(Store().HasKey("Name"));
+            const std::string copy = "save.unreadable-" + std::to_string(++copies) + ".json";
+            const auto logged = Logged(LogType::Warning);
+            ASSERT_EQ(logged.size(), warnings += sentences.size());
+            for (std::size_t line = 0; line < sentences.size(); ++line) {
+                EXPECT_THAT(logged[logged.size() - sentences.size() + line],
+                            testing::AllOf(HasSubstr(sentences[line]), HasSubstr(copy)));
+            }
+            Store().SetInt("Level", 8);
+            EndRun();
+            EXPECT_EQ(SaveFolder().Read(copy), file);
+            EXPECT_THAT(Saved(), HasSubstr("\"Level\": 8"));
         }
-        Store().SetInt("Level", 8);
-        EndRun();
-        EXPECT_EQ(SaveFolder().Read(copy), file);
-        EXPECT_THAT(Saved(), HasSubstr("\"Level\": 8"));
     }
 }
 
@@ -574,6 +591,24 @@ TEST_F(KeyValueStoreTest, AValueIsTakenAsAnotherKindOnlyWhenItReadsExactlyAsThat
     EndRun();
     EXPECT_EQ(SaveFolder().Read("save.unreadable-1.json"), file);
     EXPECT_THAT(Saved(), HasSubstr("\"Half\": -1"));
+}
+
+TEST_F(KeyValueStoreTest, AWholeNumberIsTheIntegerThatItIsHoweverItIsWritten) {
+    SaveFolder().Write("save.json", R"({"Level": 1e2, "Money": 16777217.0, "Most": 2.147483647e9,
+        "Least": -2147483648.0, "Zero": -0.0, "Volume": 0.5, "Whole": 3.0})");
+    Restart();
+    const std::pair<const char*, int> wholes[] = {{"Level", 100},
+                                                  {"Money", 16'777'217},
+                                                  {"Most", 2'147'483'647},
+                                                  {"Least", -2'147'483'647 - 1},
+                                                  {"Zero", 0},
+                                                  {"Whole", 3}};
+    for (const auto& [key, value] : wholes) {
+        EXPECT_EQ(Store().GetInt(key, -1), value) << key;
+    }
+    EXPECT_EQ(Store().GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(Store().GetFloat("Whole"), 3);
+    EXPECT_THAT(Logged(LogType::Warning), IsEmpty());
 }
 
 TEST_F(KeyValueStoreTest, NothingIsSavedOverAFileThatCouldNotBeKeptAside) {
