@@ -327,6 +327,19 @@ TEST_F(DrawingTest, EveryValueThatTheCompilerFindsForAMaterialIsOneTheShaderRead
     }
 }
 
+TEST_F(DrawingTest, TheGamesWarmUpHoldsTheReadingOfAShaderToTheCompiler) {
+    AddFile("Warm.glsl",
+            "#define DECLARE(name) uniform float name;\nDECLARE(_Unset)\n"
+            "void main() {\n#ifdef VERTEX\n    gl_Position = vec4(_Unset);\n#endif\n}\n");
+    AddAsset("Warm", R"({"type": "Material", "shader": "Warm"})");
+    AddAsset("WarmShaders", R"({"type": "ShaderVariantCollection", "materials": ["Warm"]})");
+    const std::shared_ptr<ShaderVariantCollection> shaders =
+        LoadAsset<ShaderVariantCollection>("WarmShaders");
+    shaders->WarmUp();
+    EXPECT_TRUE(shaders->IsWarmedUp());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(DrawingTest, ADialogCoversTheScreenAndDesaturationGreys) {
     Place(R"({"name": "Canvas", "rect": {}, "Canvas": {}, "children": [
         {"name": "Dialog", "rect": {"size": [30, 30]}, "Image": {"color": "#ff0000"},

@@ -17,7 +17,9 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/fields.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/text_place.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -156,29 +158,18 @@ private:
     std::function<const ShaderMacros*(std::string_view, int, int)> _directive;
 };
 
-/// The file with each line end as "\n", which keeps its lines as TextPlaces counts them.
-std::vector<std::string_view> LinesOf(const std::string& normal) {
-    std::vector<std::string_view> lines;
-    const std::string_view text = normal;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::string WithNewLines(std::string_view text) {
-    std::string normal;
-    normal.reserve(text.size());
+/// The text's lines without their ends, as TextPlaces counts them.
+std::vector<std::string> LinesOf(std::string_view text) {
+    std::vector<std::string> lines(1);
+    TextPlaces places(text);
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\r') {
-            normal += text[at];
-        } else if (at + 1 == text.size() || text[at + 1] != '\n') {
-            normal += '\n';
+        if (text[at] == '\n' || text[at] == '\r') {
+            lines.resize(static_cast<std::size_t>(places.LineAt(at + 1)));
+        } else {
+            lines.back() += text[at];
         }
     }
-    return normal;
+    return lines;
 }
 
 } // namespace
@@ -227,8 +218,7 @@ void Shader::Load(const AssetFile& file) {
     _macros = ShaderCodeReader::Read(file.bytes, file.name, reading);
 
     // The file for the compiler: each line where it was, but those replaced.
-    const std::string normal = WithNewLines(file.bytes);
-    const std::vector<std::string_view> lines = LinesOf(normal);
+    const std::vector<std::string> lines = LinesOf(file.bytes);
     _parts.emplace_back();
     auto next = replaced.begin();
     for (int number = 1; number <= static_cast<int>(lines.size()); ++number) {
@@ -366,11 +356,18 @@ void ShaderVariantCollection::WarmUp() {
     PassValues values;
     values.fog.x = Environment::Current().FogModeNumber();
     // The quality level, and with it the kind of shadow, may not have been chosen yet.
+    std::set<std::string> unread;
     for (const ShadowMode shadows : {ShadowMode::Hard, ShadowMode::Soft}) {
         values.shadow.w = static_cast<float>(shadows);
         for (const auto& material : _materials) {
             if (!material->IsDestroyed()) {
-                backend->Prepare(*material, values);
+                for (std::string& sentence :
+                     material->GetShader()->Unread(backend->Prepare(*material, values))) {
+                    // Said once, where the game holds the reading to the compiler too.
+                    if (unread.insert(sentence).second) {
+                        Log::Error(sentence);
+                    }
+                }
             }
         }
     }

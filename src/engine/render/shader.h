@@ -93,7 +93,9 @@ public:
     int VariantCount() const { return static_cast<int>(_materials.size()); }
     /// Once a back end that draws has compiled every variant.
     bool IsWarmedUp() const { return _warmedUp; }
-    /// Blocks until every variant is ready to draw. Without such a back end it does nothing.
+    /// Blocks until every variant is ready to draw, and logs an error for each value that the
+    /// compiler finds there and the reading of the shader missed. Without such a back end it
+    /// does nothing.
     void WarmUp();
 
 private:
