@@ -1,7 +1,10 @@
 #include "engine/ui/svg_tree.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -187,6 +190,22 @@ std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
             element.attributes.push_back({svg.substr(from, to - from), Unescaped(raw), quote + 1,
                                           raw.find('&') == raw.npos});
             from = close + 1;
+        }
+        // Which of two the drawing would take is not SVG's to say: it is no picture.
+        std::vector<const SvgAttribute*> byName;
+        for (const SvgAttribute& attribute : element.attributes) {
+            byName.push_back(&attribute);
+        }
+        std::ranges::sort(byName, [](const SvgAttribute* a, const SvgAttribute* b) {
+            return std::tie(a->name, a->at) < std::tie(b->name, b->at);
+        });
+        const auto twice = std::ranges::adjacent_find(
+            byName,
+            [](const SvgAttribute* a, const SvgAttribute* b) { return a->name == b->name; });
+        if (twice != byName.end()) {
+            throw SvgError(svg, (*std::next(twice))->at,
+                           fmt::format("<{}> has \"{}\" twice: give each attribute once", name,
+                                       (*twice)->name));
         }
         if (open != SvgElement::None) {
             elements[open].children.push_back(elements.size());

@@ -137,6 +137,8 @@ TEST_F(GraphicTest, ASpriteRefusesWhatWouldDrawOtherwiseAtItsLine) {
         {"<!-- a note", "Broken.svg:2: ends early, within what begins here"},
         {"<rect\nfill=red/></svg>", "Broken.svg:3: <rect> has a broken attribute here"},
         {"</svg>\n<rect/>", "Broken.svg:3: <rect> stands outside the <svg>"},
+        {"<rect fill=\"#fff\" x=\"0\"\nfill=\"#000\"/></svg>",
+         R"(Broken.svg:3: <rect> has "fill" twice: give each attribute once)"},
         {"<use\nhref=\"#nothing\"/></svg>",
          R"(Broken.svg:3: the <use> names "#nothing", which is no element of the picture)"},
         {"<use\nxlink:href=\"Other.svg#tooth\"/></svg>",
