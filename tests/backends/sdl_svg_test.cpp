@@ -184,6 +184,42 @@ TEST(SdlSvgTest, DrawsAPictureAtTheSizeThatItsUnitsGive) {
     }
 }
 
+TEST(SdlSvgTest, PlacesAViewBoxAsSvgPlacesItInAPictureOfAnotherShape) {
+    struct Case {
+        const char* view;
+        int x, y;
+        Rgba colour;
+    };
+    constexpr Rgba Red{255, 0, 0, 255};
+    constexpr Rgba Blue{0, 0, 255, 255};
+    constexpr Rgba Clear{0, 0, 0, 0};
+    const Case cases[] = {
+        {R"(viewBox="0 0 20 10")", 2, 5, Red},
+        {R"(viewBox="0 0 20 10")", 7, 5, Blue},
+        {R"(viewBox="0 0 20 10")", 2, 1, Clear},
+        {R"(viewBox="0 0 20 10")", 2, 8, Clear},
+        {R"(viewBox="0,0,20,10" preserveAspectRatio="xMinYMin meet")", 2, 1, Red},
+        {R"(viewBox="0 0 20 10" preserveAspectRatio="xMinYMin")", 2, 7, Clear},
+        {R"(viewBox="0 0 20 10" preserveAspectRatio="none")", 2, 9, Red},
+        {R"(viewBox="0 0 20 10" preserveAspectRatio="xMaxYMax slice")", 2, 5, Blue},
+        {R"(viewBox="0 0 20 10" preserveAspectRatio="xMinYMax slice")", 8, 5, Red},
+        {R"(viewBox="10 0 10 10")", 2, 5, Blue},
+        {R"(viewBox="0 0 20 10" preserveAspectRatio="sideways")", 2, 1, Clear},
+    };
+    for (const auto& [view, x, y, colour] : cases) {
+        const engine::Bitmap bitmap =
+            Drawn(fmt::format(R"(<svg width="10" height="10" {}><rect width="10" height="10"
+                fill="#f00"/><rect x="10" width="10" height="10" fill="#00f"/></svg>)",
+                              view));
+        // What is clear has no colour to compare.
+        Rgba drawn = PixelAt(bitmap, x, y);
+        if (colour[3] == 0) {
+            drawn = {0, 0, 0, drawn[3]};
+        }
+        EXPECT_EQ(drawn, colour) << view << " at " << x << ", " << y;
+    }
+}
+
 // What draws today must draw the same once a sprite has rewritten it.
 TEST(SdlSvgTest, DrawsEveryShippedPictureAsItsOwnTextDraws) {
     int pictures = 0;

@@ -1,11 +1,15 @@
 #include "engine/ui/svg_drawing.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/text_place.h"
 #include "engine/ui/svg_style.h"
@@ -103,6 +107,85 @@ std::string Quoted(std::string_view value) {
     return quoted;
 }
 
+/// The numbers of a list such as a viewBox's, apart by blanks or commas; nothing where another
+/// text stands among them.
+std::optional<std::vector<float>> Numbers(std::string_view text) {
+    std::vector<float> numbers;
+    for (std::size_t at = text.find_first_not_of(" \t\r\n,"); at != text.npos;
+         at = text.find_first_not_of(" \t\r\n,", at)) {
+        float number = 0;
+        const auto [end, error] =
+            std::from_chars(text.data() + at, text.data() + text.size(), number);
+        if (error != std::errc() || !std::isfinite(number)) {
+            return std::nullopt;
+        }
+        numbers.push_back(number);
+        at = static_cast<std::size_t>(end - text.data());
+    }
+    return numbers;
+}
+
+/// How the root's viewBox and preserveAspectRatio place what it draws in a picture of that size,
+/// as SVG places it: the matrix a, b, c, d, e, f of a transform; nothing without a viewBox. The
+/// drawing stretches a viewBox of another shape than the picture's, or aligns it otherwise.
+std::optional<std::array<float, 6>> ViewBoxMatrix(const SvgElement& root, float width, float height,
+                                                  Faults& faults) {
+    const SvgAttribute* viewBox = root.Attribute("viewBox");
+    if (!viewBox) {
+        return std::nullopt;
+    }
+    const auto box = Numbers(viewBox->value);
+    if (!box || box->size() != 4 || (*box)[2] <= 0 || (*box)[3] <= 0) {
+        faults.Add(viewBox->at,
+                   "the picture's \"viewBox\" must be four numbers, \"min-x min-y "
+                   "width height\", its width and its height above 0");
+        return std::nullopt;
+    }
+    const auto [minX, minY, boxWidth, boxHeight] =
+        std::array{(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
+    float sx = width / boxWidth;
+    float sy = height / boxHeight;
+    // A value that SVG does not know counts as none given: xMidYMid meet.
+    std::string_view align = "xMidYMid";
+    bool slice = false;
+    if (const SvgAttribute* given = root.Attribute("preserveAspectRatio")) {
+        std::vector<std::string_view> words;
+        const std::string_view text = given->value;
+        for (std::size_t at = text.find_first_not_of(" \t\r\n"); at != text.npos;
+             at = text.find_first_not_of(" \t\r\n", at)) {
+            const std::size_t end = std::min(text.find_first_of(" \t\r\n", at), text.size());
+            words.push_back(text.substr(at, end - at));
+            at = end;
+        }
+        if (!words.empty() && words.front() == "defer") {
+            words.erase(words.begin());
+        }
+        const bool known = !words.empty() && words.size() <= 2 &&
+                           (words[0] == "none" ||
+                            (words[0].size() == 8 && words[0][0] == 'x' && words[0][4] == 'Y' &&
+                             IsOneOf(words[0].substr(1, 3),
+                                     std::array<std::string_view, 3>{"Min", "Mid", "Max"}) &&
+                             IsOneOf(words[0].substr(5, 3),
+                                     std::array<std::string_view, 3>{"Min", "Mid", "Max"}))) &&
+                           (words.size() == 1 || words[1] == "meet" || words[1] == "slice");
+        if (known) {
+            align = words[0];
+            slice = words.size() == 2 && words[1] == "slice";
+        }
+    }
+    float tx = 0;
+    float ty = 0;
+    if (align != "none") {
+        sx = sy = slice ? std::max(sx, sy) : std::min(sx, sy);
+        const auto share = [](std::string_view where) {
+            return where == "Min" ? 0.0f : where == "Mid" ? 0.5f : 1.0f;
+        };
+        tx = share(align.substr(1, 3)) * (width - boxWidth * sx);
+        ty = share(align.substr(5, 3)) * (height - boxHeight * sy);
+    }
+    return std::array{sx, 0.0f, 0.0f, sy, tx - minX * sx, ty - minY * sy};
+}
+
 class Picture {
 public:
     Picture(std::string_view svg, std::vector<SvgElement> elements, SvgStyles styles)
@@ -164,10 +247,11 @@ public:
     }
 
     /// The picture for the drawing, with the size given in px.
-    std::string Write(float width, float height) {
+    std::string Write(float width, float height, const std::optional<std::array<float, 6>>& view) {
         _most = MostGrowth * _svg.size() + MostGrowthFloor;
         _written = "<svg";
-        WriteAttributes(0, {"width", "height", "style", "class"}, false);
+        WriteAttributes(0, {"width", "height", "style", "class", "viewBox", "preserveAspectRatio"},
+                        false);
         _written += fmt::format(" width=\"{}\" height=\"{}\"", width, height);
         WriteStyle(0);
         _written += "><defs>";
@@ -178,11 +262,14 @@ public:
             }
         }
         _written += "</defs>";
+        if (view) {
+            _written += fmt::format("<g transform=\"matrix({})\">", fmt::join(*view, " "));
+        }
         _writing[0] = true;
         for (const std::size_t child : _elements[0].children) {
             WriteElement(child, true, false, 1);
         }
-        _written += "</svg>";
+        _written += view ? "</g></svg>" : "</svg>";
         return std::move(_written);
     }
 
@@ -508,11 +595,12 @@ SvgDrawing ReadSvg(std::string_view svg) {
         }
         (axis == "width" ? drawing.width : drawing.height) = length.value_or(0);
     }
+    const auto view = ViewBoxMatrix(root, drawing.width, drawing.height, faults);
     faults.ThrowAny(svg);
     if (const SvgAttribute* border = root.Attribute("data-border")) {
         drawing.border = border->value;
     }
-    drawing.svg = picture.Write(drawing.width, drawing.height);
+    drawing.svg = picture.Write(drawing.width, drawing.height, view);
     return drawing;
 }
 
