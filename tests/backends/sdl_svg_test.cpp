@@ -132,6 +132,13 @@ TEST(SdlSvgTest, DrawsEachFormThatASpritePassesAsSvgDrawsIt) {
         {"a <use>'s x in a style", "<defs>" + half + R"(</defs><use href="#half" style="x: 5"/>)",
          7},
         {"an <a> draws as a <g>", R"(<a href="Tooth.svg" fill="#f00">)" + rect + "/></a>"},
+        {"inherit in a style, over an attribute",
+         R"(<g stroke="#f00" stroke-width="10"><path d="M0 5H10" stroke-width="1"
+            style="stroke-width: inherit"/></g>)"},
+        {"a stop's colour from a sheet", "<style>stop { stop-color: red }</style>" +
+                                             std::string(R"svg(<linearGradient id="g"><stop/>
+            </linearGradient>)svg") + rect + R"svg( fill="url(#g)"/>)svg"},
+        {"none in capitals", rect + R"( fill="#f00"/>)" + rect + R"( fill="None"/>)"},
         {"fill-opacity in a sheet",
          "<style>.a { fill: #f00; fill-opacity: 0.5 }</style>" + rect + R"( class="a"/>)",
          2,

@@ -278,12 +278,10 @@ public:
 private:
     /// What a sheet or the style attribute gives the element for the property; null for nothing.
     const SvgDeclaration* Styled(std::size_t element, std::string_view property) const {
-        for (const SvgDeclaration& declaration : _styles.ofElements[element]) {
-            if (declaration.property == property) {
-                return &declaration;
-            }
-        }
-        return nullptr;
+        const auto& declarations = _styles.ofElements[element];
+        const auto found =
+            std::ranges::lower_bound(declarations, property, {}, &SvgDeclaration::property);
+        return found != declarations.end() && found->property == property ? &*found : nullptr;
     }
 
     /// What the element's style or, failing that, its attribute gives the property.
@@ -359,8 +357,11 @@ private:
             return IsOneOf(property, Paints) ? Paint(property, value, at, faults)
                                              : std::string(value);
         }
-        if (value == "none" || value.starts_with('#')) {
-            return SvgColour(value) || value == "none"
+        if (SvgLower(value) == "none") {
+            return "none";
+        }
+        if (value.starts_with('#')) {
+            return SvgColour(value)
                        ? std::string(value)
                        : refuse(fmt::format("the colour \"{}\" does not draw: give it as {}", value,
                                             SvgColourForms));
@@ -410,8 +411,7 @@ private:
                          bool copy) {
         for (const SvgAttribute& attribute : _elements[element].attributes) {
             if (std::ranges::find(left, attribute.name) != left.end() ||
-                (copy && attribute.name == "id") ||
-                (IsOneOf(attribute.name, Geometry) && Styled(element, attribute.name))) {
+                (copy && attribute.name == "id") || Styled(element, attribute.name)) {
                 continue;
             }
             // The drawing knows a gradient's reference only by its older name.
@@ -429,7 +429,9 @@ private:
         }
     }
 
-    /// Last, so that it wins over the attributes, as the sheets and the style attribute do.
+    /// Last, so that it wins over the attributes, as the sheets and the style attribute do. What
+    /// the style gives as inherit it leaves out, as it leaves out the attribute that it overrides:
+    /// the drawing then takes the parent's.
     void WriteStyle(std::size_t element) {
         const auto& declarations = _styles.ofElements[element];
         if (declarations.empty()) {
@@ -437,6 +439,9 @@ private:
         }
         _written += " style=\"";
         for (const SvgDeclaration& declaration : declarations) {
+            if (SvgLower(declaration.value) == "inherit") {
+                continue;
+            }
             _written +=
                 fmt::format("{}:{};", declaration.property,
                             Quoted(Written(declaration.property, declaration.value, 0, nullptr)));

@@ -33,7 +33,7 @@ std::vector<SvgDeclaration> SvgDeclarations(std::string_view text, std::size_t a
 /// What the <style> sheets and the style attributes give the elements.
 struct SvgStyles {
     /// For each element, in the order of the elements, the declarations that win, one for each
-    /// property that a sheet or its style attribute gives it.
+    /// property that a sheet or its style attribute gives it, in the order of their properties.
     std::vector<std::vector<SvgDeclaration>> ofElements;
     /// Every declaration of the sheets, matched or not.
     std::vector<SvgDeclaration> ofSheets;

@@ -108,11 +108,12 @@ TEST_F(GraphicTest, ASpriteGivesItsColoursAsHexAndItsSheetsOnTheElements) {
     <svg width="4" height="4"><title>fill: the enamel</title>
       <style><![CDATA[ /* fill: by part */ .a { fill: Olive } ]]></style>
       <rect class="a" fill="Tomato" stroke = 'rgb(100%, 0%, 50%)'/>
-      <rect style="fill:navy;stroke: RED"/><rect fill="#ABC" stroke="none"/>
+      <rect fill="Tomato" style="stroke: RED"/><rect fill="#ABC" stroke="None"/>
       <linearGradient id="g"><stop stop-color="rgb( 0 , 128 , 255 )"/></linearGradient></svg>)svg");
     const std::string svg = LoadAsset<Sprite>("Named")->Svg();
-    for (const char* hex : {R"(fill="#ff6347" stroke="#ff0080" style="fill:#808000;")",
-                            R"(style="fill:#000080;stroke:#ff0000;")",
+    // The attribute that a sheet overrides is left out.
+    for (const char* hex : {R"(<rect stroke="#ff0080" style="fill:#808000;">)",
+                            R"(<rect fill="#ff6347" style="stroke:#ff0000;">)",
                             R"(fill="#ABC" stroke="none")", R"(stop-color="#0080ff")"}) {
         EXPECT_THAT(svg, testing::HasSubstr(hex));
     }
