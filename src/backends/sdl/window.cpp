@@ -1,10 +1,16 @@
 #include "backends/sdl/window.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <csignal>
 #include <string_view>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "engine/core/runtime.h"
 #include "engine/input/input_feed.h"
@@ -67,6 +73,57 @@ void DeliverWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+// The program's own process while a box is up, and 0 otherwise. A handler of fork reads it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): fork's handler reaches no
+// other.
+std::atomic<pid_t> boxOwner = 0;
+
+extern "C" void EndWithBoxOwner() {
+    const pid_t owner = boxOwner.load();
+    if (owner == 0) {
+        return;
+    }
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The owner may have ended before that was asked.
+    if (getppid() != owner) {
+        _exit(1);
+    }
+}
+
+/// While a box is up, SIGINT and SIGTERM end the program, as they do by default, and the box goes
+/// with it. The library would have them only ask its event queue to quit, which the box's own
+/// loop never reads, so that a launcher or a script could not end a program whose box waits for a
+/// person; and it draws the box in a process of its own, which would outlive the program.
+class BoxThatEndsWhenAsked {
+public:
+    BoxThatEndsWhenAsked() {
+        // A process that the library starts meanwhile is ended by the system when this one ends.
+        static const bool watched = pthread_atfork(nullptr, nullptr, &EndWithBoxOwner) == 0;
+        if (watched) {
+            boxOwner = getpid();
+        }
+        struct sigaction ending{};
+        ending.sa_handler = SIG_DFL;
+        sigemptyset(&ending.sa_mask);
+        for (std::size_t i = 0; i < Stopping.size(); ++i) {
+            sigaction(Stopping.at(i), &ending, &_before.at(i));
+        }
+    }
+    BoxThatEndsWhenAsked(const BoxThatEndsWhenAsked&) = delete;
+    BoxThatEndsWhenAsked& operator=(const BoxThatEndsWhenAsked&) = delete;
+
+    ~BoxThatEndsWhenAsked() {
+        for (std::size_t i = 0; i < Stopping.size(); ++i) {
+            sigaction(Stopping.at(i), &_before.at(i), nullptr);
+        }
+        boxOwner = 0;
+    }
+
+private:
+    static constexpr std::array Stopping = {SIGINT, SIGTERM};
+    std::array<struct sigaction, Stopping.size()> _before{};
+};
+
 } // namespace
 
 bool ShowErrorMessage(const std::string& title, const std::string& sentence) {
@@ -75,6 +132,7 @@ bool ShowErrorMessage(const std::string& title, const std::string& sentence) {
     if (driver.empty() || driver == "offscreen" || driver == "dummy") {
         return false;
     }
+    const BoxThatEndsWhenAsked endsWhenAsked;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(),
                                     nullptr) == 0;
 }
