@@ -69,28 +69,29 @@ TEST(ProgramTest, ARefusedGameWhoseBoxWaitsForAPersonEndsWhenAskedAndTheBoxGoesW
     }
     const TemporaryFolder folder;
     const backends::SaveFolderLock held(folder.Path() + "/saves");
-    // A display of the test's own, on a number that is free. The game is started in the
-    // background of a script, which has it ignore SIGINT to begin with; one that runs on is
-    // killed after a while.
+    // A display of the test's own for each signal, on a number that is free. The game is started
+    // in the background of a script, which has it ignore SIGINT to begin with; one that runs on
+    // is killed after a while.
     const ProgramOutcome outcome = RunCommand(fmt::format(
         R"(cd '{}' || exit 1
-        Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>display 2>/dev/null & xvfb=$!
-        for i in $(seq 200); do [ -s display ] || ! kill -0 $xvfb 2>/dev/null && break; sleep 0.05; done
-        display=:$(cat display)
         box() {{ xwininfo -display $display -root -tree 2>/dev/null | grep -q '"Glimtrail"'; }}
         for signal in INT TERM; do
+            rm -f display
+            Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>display 2>/dev/null & xvfb=$!
+            for i in $(seq 200); do [ -s display ] || ! kill -0 $xvfb && break; sleep 0.05; done
+            display=:$(cat display)
             env -i DISPLAY=$display ASAN_OPTIONS=detect_leaks=0 '{}' --save-dir saves \
                 --assets '{}' >/dev/null 2>&1 & game=$!
-            for i in $(seq 400); do box || ! kill -0 $game 2>/dev/null && break; sleep 0.05; done
+            for i in $(seq 400); do box || ! kill -0 $game && break; sleep 0.05; done
             box && echo "$signal: the box is up"
             kill -$signal $game
-            for i in $(seq 200); do kill -0 $game 2>/dev/null || break; sleep 0.05; done
-            kill -0 $game 2>/dev/null && {{ echo "$signal: the game runs on"; kill -KILL $game; }}
+            for i in $(seq 200); do kill -0 $game || break; sleep 0.05; done
+            kill -0 $game && {{ echo "$signal: the game runs on"; kill -KILL $game; }}
             wait $game; echo "$signal: $?"
             for i in $(seq 200); do box || break; sleep 0.05; done
             box && echo "$signal: the box stays"
-        done
-        kill $xvfb; wait $xvfb)",
+            kill $xvfb; wait $xvfb
+        done 2>/dev/null)",
         folder.Path(), GLIMTRAIL_PROGRAM, ShippedAssetFolder()));
 
     // Ended by the signal, as the shell sees it.

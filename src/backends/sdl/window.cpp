@@ -73,9 +73,8 @@ void DeliverWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-// The program's own process while a box is up, and 0 otherwise. A handler of fork reads it.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): fork's handler reaches no
-// other.
+// The program's own process while a box is up, and 0 otherwise.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): fork's handler sees no other.
 std::atomic<pid_t> boxOwner = 0;
 
 extern "C" void EndWithBoxOwner() {
