@@ -178,7 +178,7 @@ TEST(SdlSvgTest, DrawsAPictureAtTheSizeThatItsUnitsGive) {
         int pixels;
     };
     for (const auto& [width, pixels] :
-         {Case{"10", 10}, {"10px", 10}, {"7.5pt", 10}, {"1pc", 16}, {"0.25in", 24}}) {
+         {Case{"10", 10}, {"+10PX", 10}, {"7.5pt", 10}, {"1pc", 16}, {"0.25in", 24}}) {
         // The square of 10 px fills what is 10 px wide, and a part of what is wider.
         const engine::Bitmap bitmap =
             Drawn(fmt::format(R"(<svg width="{0}" height="{0}"><rect width="10" height="10"

@@ -261,6 +261,10 @@ std::optional<float> SvgLength(std::string_view text) {
                               {"pc", 16}, {"mm", 96 / 25.4f}, {"cm", 96 / 2.54f},
                               {"in", 96}};
     text = SvgTrimmed(text);
+    // A number may be signed; "+5" is 5.
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
     float value = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
     const std::string unit = SvgLower(std::string_view(end, text.end()));
