@@ -145,6 +145,16 @@ TEST_F(ShaderTest, CommentsLeaveTheLinesAndTheKeywordsAsTheyAre) {
     EXPECT_THAT([] { LoadAsset<Shader>("Open"); },
                 testing::ThrowsMessage<AssetError>(
                     HasSubstr("Open.glsl:2: the comment that begins here has no end")));
+    // Mistakes that the loader finds are named at their lines, whatever the line ends.
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        const std::string lines = "uniform float _A; \\" + end + "    _B;" + end;
+        EXPECT_THAT([&] { Read(lines + "/* never closed" + end + "float _C;"); },
+                    testing::ThrowsMessage<AssetError>(
+                        testing::ContainsRegex(":3: the comment that begins here has no end")));
+        EXPECT_THAT([&] { Read(lines + end + "#include \"Missing\"" + end); },
+                    testing::ThrowsMessage<AssetError>(testing::ContainsRegex(":4: #include: ")));
+    }
 }
 
 } // namespace
