@@ -599,6 +599,65 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
     }
 }
 
+/// A mistake that a setting makes in every level it does not suit, such as a run speed at which
+/// the pads throw the teeth too low or the runner's road borders, is named once, in the setting;
+/// one that a level makes by a setting is named in the level, saying which setting it meets.
+TEST(ContentCheckTest, NamesAMistakeOnceWhereItIsMadeInALevelOrInASettingThatItMeets) {
+    struct Edit {
+        std::string file, from, to;
+    };
+    const Edit pad5{"Levels/5.json", R"("Recruits/Five", "position": [-1.8, 0, 52])",
+                    R"("Recruits/Five", "position": [-1.8, 0, 40])"};
+    const Edit pad17{"Levels/5.json", R"("Recruits/Five", "position": [-1.8, 0, 52])",
+                     R"("Recruits/Five", "position": [-1.8, 0, 47])"};
+    const struct {
+        std::vector<Edit> edits;
+        std::string mistake;
+    } cases[] = {
+        {{{"Configs/CoreConfig.json", R"("speed": 7)", R"("speed": 39)"}},
+         "Configs/CoreConfig.json:11: jumpHeight: throws the teeth too low at the speed of 39: a "
+         "tooth that Obstacles/Pad throws is 0.64 above the road where Obstacles/Spikes6 stands 6 "
+         "beyond it"},
+        {{{"Configs/CoreConfig.json", R"("jumpHeight": 2.4)", R"("jumpHeight": 0.5)"}},
+         "Configs/CoreConfig.json:11: jumpHeight: throws the teeth too low at the speed of 7"},
+        {{{"Configs/CoreConfig.json", R"("speed": 7)", R"("speed": 3)"}},
+         "Configs/CoreConfig.json:10: speed: is too slow for Obstacles/Pad: in the 2 seconds that "
+         "it throws the teeth, they go 6 and are down again on Obstacles/Spikes6"},
+        {{{"Configs/CoreConfig.json", R"("speed": 7)", R"("speed": 14)"}},
+         "Configs/CoreConfig.json:10: speed: 12 of the 20 levels are wrong by it alike, so it is "
+         "taken to be at fault and not they; the first of them: Levels/10.json:27: children[17] "
+         "(Recruits/Seven): a group at z = 124 lies within 30 beyond the pad at z = 102"},
+        {{{"Crowd/Runner.json", R"("leftRoadBorder": -3.4, "rightRoadBorder": 3.4)",
+           R"("leftRoadBorder": -2, "rightRoadBorder": 2)"}},
+         "Crowd/Runner.json:2: CRunner: 20 of the 20 levels are wrong by it alike"},
+        {{{"Crowd/Runner.json", R"("leftRoadBorder": -3.4)", R"("leftRoadBorder": -2)"}},
+         "Crowd/Runner.json:2: CRunner: 20 of the 20 levels are wrong by it alike, so it is taken "
+         "to be at fault and not they; the first of them: Levels/1.json:10: children[1] "
+         "(Road/Segment): a piece of road at x = 0 makes a step sideways: the road's middle is at "
+         "x = 0.7, where the runner runs, as the CRunner of Crowd/Runner sets the road's borders"},
+        {{pad5},
+         "Levels/5.json:18: children[10] (Recruits/Five): a group at z = 40 lies within 16 beyond "
+         "the pad at z = 30, where teeth in the air pick nobody up: a pad throws them for 2 "
+         "seconds, 14 at the speed of 7 in Configs/CoreConfig"},
+        // Faster, the teeth are in the air for longer.
+        {{pad17, {"Configs/CoreConfig.json", R"("speed": 7)", R"("speed": 10)"}},
+         "Levels/5.json:18: children[10] (Recruits/Five): a group at z = 47 lies within 22 beyond "
+         "the pad at z = 30"},
+        {{{"Levels/4.json", "[-1.8, 0, 42]", "[-3.6, 0, 42]"}},
+         "Levels/4.json:17: children[8] (Recruits/Six): a tooth at x = -3.6 is off the road, "
+         "which runs from x = -3.4 to 3.4, as the CRunner of Crowd/Runner sets the road's "
+         "borders"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mistake);
+        ChangedAssets assets;
+        for (const auto& [file, from, to] : c.edits) {
+            assets.Change(file, from, to);
+        }
+        EXPECT_THAT(assets.Check(), ElementsAre(HasSubstr(c.mistake)));
+    }
+}
+
 /// A file that nothing of the game comes to is named once, at that file, with what would have to
 /// name it; what only it names is not named again.
 TEST(ContentCheckTest, NamesEachFileThatTheGameNeverLoads) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <map>
 #include <optional>
 #include <ranges>
 #include <set>
@@ -24,6 +25,7 @@
 #include "app/managers/m_world.h"
 #include "check_content/scheme_rules.h"
 #include "check_content/unused_files.h"
+#include "check_content/way_through.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/asset_node.h"
 #include "engine/assets/asset_source.h"
@@ -46,6 +48,8 @@
 #include "game/game.h"
 #include "game/register_types.h"
 #include "gameplay/components/c_finish.h"
+#include "gameplay/components/c_obstacle.h"
+#include "gameplay/components/c_recruit.h"
 
 namespace content {
 namespace {
@@ -57,6 +61,9 @@ using Pennick::Brindle::Configs::ColorSchemeConfig;
 using Pennick::Brindle::Configs::CoreConfig;
 using Pennick::Brindle::Configs::LevelsConfig;
 using Pennick::Glimtrail::Components::CFinish;
+using Pennick::Glimtrail::Components::CObstacle;
+using Pennick::Glimtrail::Components::CRecruit;
+using Pennick::Glimtrail::Components::ObstacleType;
 using Tarnwick::Common::ManagersCore::ManagerBase;
 using Tarnwick::Common::ManagersCore::ManagersContainer;
 
@@ -303,6 +310,104 @@ void CheckLevelCount(const LevelsConfig& config, const std::vector<std::string>&
     }
 }
 
+/// The templates that the run speed and the jump are held to, by their paths, and the teeth.
+struct Thrown {
+    std::map<std::string, std::shared_ptr<engine::Template>, std::less<>> obstacles;
+    std::vector<std::shared_ptr<engine::Template>> teeth;
+
+    /// Notes a template that is one of those.
+    void Note(const std::shared_ptr<engine::Template>& placed) {
+        const engine::SceneObject& root = placed->Prototype();
+        if (root.GetComponent<CObstacle>() != nullptr) {
+            obstacles.emplace(placed->Path(), placed);
+        } else if (root.GetComponent<CRecruit>() != nullptr) {
+            teeth.push_back(placed);
+        }
+    }
+};
+
+/// A pad throws the teeth over what a level places beyond it at the run speed and on the jump of
+/// the core, as far beyond it as docs/content.md promises. The first throw that falls short is
+/// the core's mistake, not that of every level that asks it; false when there is one.
+bool CheckThrows(const CoreConfig& core, const Thrown& thrown,
+                 const std::vector<ThrowAsked>& throws, Mistakes& found) {
+    for (const ThrowAsked& asked : throws) {
+        const auto pad = thrown.obstacles.find(asked.pad);
+        const auto row = thrown.obstacles.find(asked.row);
+        if (pad == thrown.obstacles.end() || row == thrown.obstacles.end()) {
+            continue;
+        }
+        for (const auto& tooth : thrown.teeth) {
+            if (const auto falling =
+                    ThrowFallsShort(*pad->second, *row->second, asked.beyond, *tooth, core)) {
+                // "Levels/5.json:17: children[9] (Obstacles/Spikes6)" is placed by children[9]
+                // (Obstacles/Spikes6) in Levels/5.json at line 17.
+                const std::size_t file = asked.where.find(':');
+                const std::size_t line = asked.where.find(": ", file + 1);
+                found.push_back(
+                    fmt::format("{}, as {} in {} at line {} places it",
+                                Refusal(core, engine::FieldError(falling->field, falling->problem)),
+                                asked.where.substr(line + 2), asked.where.substr(0, file),
+                                asked.where.substr(file + 1, line - file - 1)));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// The mistakes that the levels make by a setting are the setting's once most of the levels, two
+/// at least, make them alike: an author who edits a level spoils that one, and one who edits a
+/// setting all that it does not suit. The setting is then named once, at its field, with the first
+/// of them; else each is the level's. Once the setting is named for another of its fields, they
+/// wait until it is mended.
+void NameSettingsAtFault(const std::vector<SettingMistake>& bySetting, std::size_t levels,
+                         Mistakes& found) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> settings;
+    for (const SettingMistake& mistake : bySetting) {
+        if (std::ranges::find(settings, std::pair(mistake.asset, mistake.field)) ==
+            settings.end()) {
+            settings.emplace_back(mistake.asset, mistake.field);
+        }
+    }
+    for (const auto& [asset, field] : settings) {
+        std::set<std::string> spoilt;
+        std::vector<const SettingMistake*> made;
+        for (const SettingMistake& mistake : bySetting) {
+            if (mistake.asset == asset && mistake.field == field) {
+                spoilt.insert(mistake.level);
+                made.push_back(&mistake);
+            }
+        }
+        std::shared_ptr<engine::Asset> setting;
+        try {
+            setting = engine::AssetLibrary::Current().LoadFile(asset + std::string(JsonExtension));
+        } catch (const std::exception&) {
+        }
+        // A setting that is named already for another of its fields may be what they follow from.
+        if (setting != nullptr && std::ranges::any_of(found, [&](const std::string& line) {
+                return line.starts_with(asset + std::string(JsonExtension) + ":");
+            })) {
+            continue;
+        }
+        if (setting == nullptr || spoilt.size() < 2 || 2 * spoilt.size() <= levels) {
+            for (const SettingMistake* mistake : made) {
+                found.push_back(mistake->mistake);
+            }
+            continue;
+        }
+        engine::FieldError error(
+            field.front(),
+            fmt::format("{} of the {} levels are wrong by it alike, so it is taken to be at fault "
+                        "and not they; the first of them: {}",
+                        spoilt.size(), levels, made.front()->mistake));
+        for (std::size_t step = 1; step < field.size(); ++step) {
+            error.At(field[step]);
+        }
+        found.push_back(Refusal(*setting, error));
+    }
+}
+
 /// Each finish that the levels place is deep enough for the run speed, as the game asks of the
 /// level that it loads.
 void CheckRunSpeed(const CoreConfig& core, const engine::Template& finish, Mistakes& found) {
@@ -342,8 +447,8 @@ void Compile(const engine::Material& material, engine::RenderBackend& backend, M
 /// the file has reported: the level's tree is built without checking what it places. What is
 /// measured from a file in `broken` waits until that file is mended.
 void CheckLevelFile(const engine::AssetSource& assets, const std::string& file,
-                    const std::vector<std::string>& broken, const CoreConfig* core,
-                    Mistakes& found) {
+                    const std::vector<std::string>& broken, const CoreConfig* core, Mistakes& found,
+                    AskedOfSettings& asked) {
     std::optional<engine::Blueprint::ObjectList> tree;
     try {
         const std::string path = file.substr(0, file.size() - JsonExtension.size());
@@ -355,7 +460,7 @@ void CheckLevelFile(const engine::AssetSource& assets, const std::string& file,
     const auto isBroken = [&](std::string_view path) {
         return std::ranges::count(broken, std::string(path) + std::string(JsonExtension)) > 0;
     };
-    CheckLevel(assets, *tree->front(), document.Root(), isBroken, core, found);
+    CheckLevel(assets, *tree->front(), document.Root(), isBroken, core, found, asked);
 }
 
 /// What the game refuses of a level as it places it, at the line of the level that is at fault.
@@ -388,6 +493,8 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
     std::vector<std::shared_ptr<LevelsConfig>> configs;
     std::vector<std::shared_ptr<CoreConfig>> cores;
     std::vector<std::shared_ptr<engine::Template>> finishes;
+    Thrown thrown;
+    AskedOfSettings asked;
     std::vector<std::string> schemes;
     // The files whose loading failed of themselves, and the lines that blame a file that they use.
     std::vector<std::string> brokenFiles;
@@ -415,9 +522,11 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
                 cores.push_back(std::move(core));
             } else if (std::dynamic_pointer_cast<ColorSchemeConfig>(asset)) {
                 schemes.push_back(file);
-            } else if (auto placed = std::dynamic_pointer_cast<engine::Template>(asset);
-                       placed && placed->Prototype().GetComponent<CFinish>() != nullptr) {
-                finishes.push_back(std::move(placed));
+            } else if (auto placed = std::dynamic_pointer_cast<engine::Template>(asset)) {
+                if (placed->Prototype().GetComponent<CFinish>() != nullptr) {
+                    finishes.push_back(placed);
+                }
+                thrown.Note(placed);
             }
         } catch (const std::exception& error) {
             const std::string atFault = FileAtFault(error, files, file);
@@ -451,13 +560,20 @@ void LoadEveryFile(const std::shared_ptr<const engine::AssetSource>& assets,
         }
         running = runsPast.empty() ? running : nullptr;
     }
+
     for (const std::string& level : levels) {
         checkpoint();
         if (!cores.empty()) {
             RefuseUnplayable(level, *cores.front(), found);
         }
-        CheckLevelFile(*assets, level, brokenFiles, running, found);
+        CheckLevelFile(*assets, level, brokenFiles, running, found, asked);
     }
+    // A throw that the settings fail where the levels ask it is named once, in the settings, and
+    // not again at every row that it leaves without a way through.
+    if (running == nullptr || CheckThrows(*running, thrown, asked.throws, found)) {
+        found.insert(found.end(), asked.waysThrough.begin(), asked.waysThrough.end());
+    }
+    NameSettingsAtFault(asked.bySetting, levels.size(), found);
     CheckSchemeIds(*assets, files, schemes, found);
     for (const auto& config : configs) {
         CheckLevelCount(*config, files, found);

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "app/configs/core_config.h"
 #include "app/level_data.h"
 #include "check_content/way_through.h"
 #include "engine/assets/asset_node.h"
@@ -25,6 +26,7 @@
 #include "gameplay/components/c_recruit.h"
 #include "gameplay/components/c_recruit_point.h"
 #include "gameplay/components/c_runner.h"
+#include "gameplay/systems/cs_obstacles.h"
 
 namespace content {
 namespace {
@@ -32,6 +34,7 @@ namespace {
 using engine::Include;
 using engine::SceneObject;
 using namespace Pennick::Glimtrail::Components;
+using Pennick::Glimtrail::Systems::CSObstacles;
 
 /// The templates that make up the road, and the models of its surface.
 constexpr std::string_view RoadTemplates = "Road/";
@@ -182,6 +185,35 @@ std::vector<Span> RoadOf(const LevelFile& file, std::optional<float> finishZ) {
 void Add(Mistakes& found, const std::string& where, const std::string& problem) {
     found.push_back(where + ": " + problem);
 }
+
+/// A setting that a level is measured against: its asset and field, and what a mistake by it adds
+/// to say so.
+struct Setting {
+    std::string asset;
+    std::vector<std::string> field;
+    std::string says;
+};
+
+/// Where the mistakes of a level go that it makes by a setting: aside, with the setting, so that
+/// the setting is named in their place when most levels make them alike.
+struct BySettings {
+    std::string level;
+    /// The road's borders, when the runner's template sets them.
+    std::optional<Setting> borders;
+    /// The run speed, when it is known.
+    std::optional<Setting> speed;
+    AskedOfSettings* asked = nullptr;
+
+    void Add(const std::optional<Setting>& by, Mistakes& found, const std::string& where,
+             const std::string& problem) const {
+        if (!by) {
+            content::Add(found, where, problem);
+            return;
+        }
+        asked->bySetting.push_back(
+            {by->asset, by->field, level, where + ": " + problem + by->says});
+    }
+};
 
 /// The runner, the finish and the boss, which every level needs.
 struct Landmarks {
@@ -437,7 +469,8 @@ struct RoadMistakes {
 /// that the file places: at the piece when it is placed out of line, else in its template at the
 /// first model out of line.
 RoadMistakes CheckRoadLine(const engine::AssetSource& assets, const LevelFile& file,
-                           const Landmarks& marks, const std::vector<Span>& road, Mistakes& found) {
+                           const Landmarks& marks, const std::vector<Span>& road,
+                           const BySettings& settings, Mistakes& found) {
     const float middle = RoadMiddle(marks);
     RoadMistakes reported;
     for (const Span& span : road) {
@@ -449,7 +482,10 @@ RoadMistakes CheckRoadLine(const engine::AssetSource& assets, const LevelFile& f
             !problem.empty()) {
             reported.pieces.push_back(span.piece);
             reported.parts.push_back(&piece);
-            Add(found, file.Where(*span.piece), problem);
+            // In line with the world's middle, it is out of line with the runner's borders only.
+            const bool byBorders = OutOfLine(piece.Position(), piece.Rotation(), 0).empty();
+            settings.Add(byBorders ? settings.borders : std::nullopt, found,
+                         file.Where(*span.piece), problem);
             continue;
         }
         // Measured from the piece, which stands in line.
@@ -512,12 +548,12 @@ void CheckRoadSwitchedOn(const engine::AssetSource& assets, const LevelFile& fil
 }
 
 void CheckRoad(const engine::AssetSource& assets, const LevelFile& file, const Landmarks& marks,
-               const std::vector<Span>& road, Mistakes& found) {
+               const std::vector<Span>& road, const BySettings& settings, Mistakes& found) {
     if (road.empty()) {
         Add(found, file.Where(), "a level needs a road, made of Road/ pieces");
         return;
     }
-    RoadMistakes named = CheckRoadLine(assets, file, marks, road, found);
+    RoadMistakes named = CheckRoadLine(assets, file, marks, road, settings, found);
     CheckRoadSwitchedOn(assets, file, road, found);
     float end = road.front().end;
     const SceneObject* endPiece = road.front().piece;
@@ -564,7 +600,9 @@ void CheckRoad(const engine::AssetSource& assets, const LevelFile& file, const L
                                 Number(finish.z), Number(end)));
             }
         } else if (!IsNear(finish, {middle, SurfaceHeight, end})) {
-            Add(found, file.Where(*marks.finish),
+            settings.Add(
+                IsNear(finish, {0, SurfaceHeight, end}) ? settings.borders : std::nullopt, found,
+                file.Where(*marks.finish),
                 fmt::format("the finish stands at {}, and belongs across the end of the road, at "
                             "{}",
                             Place(finish), Place({middle, SurfaceHeight, end})));
@@ -577,7 +615,10 @@ void CheckRoad(const engine::AssetSource& assets, const LevelFile& file, const L
         // A boss where it belongs beyond the end of the road waits for a finish put back there.
         const engine::Vec3 beyondTheRoad(middle, SurfaceHeight, end + BossBeyondFinish);
         if (!IsNear(boss, wanted) && !IsNear(boss, beyondTheRoad)) {
-            Add(found, file.Where(*marks.boss),
+            const bool byBorders = IsNear(boss, {0, wanted.y, wanted.z}) ||
+                                   IsNear(boss, {0, beyondTheRoad.y, beyondTheRoad.z});
+            settings.Add(
+                byBorders ? settings.borders : std::nullopt, found, file.Where(*marks.boss),
                 fmt::format("the boss stands at {}, and belongs {} beyond the finish, at {}",
                             Place(boss), Number(BossBeyondFinish), Place(wanted)));
         }
@@ -665,7 +706,7 @@ std::string WrongWithinGroup(const engine::Transform& group, const engine::Vec3&
 }
 
 void CheckTeeth(const engine::AssetSource& assets, const LevelFile& file, const Landmarks& marks,
-                const std::vector<Span>& road, Mistakes& found) {
+                const std::vector<Span>& road, const BySettings& settings, Mistakes& found) {
     if (marks.runner == nullptr) {
         return;
     }
@@ -693,11 +734,13 @@ void CheckTeeth(const engine::AssetSource& assets, const LevelFile& file, const 
         const std::string within = !placedFrom.empty() && placed != &tooth->GetTransform()
                                        ? WrongWithinGroup(*placed, at, *marks.runner)
                                        : "";
+        // Across the road, it is measured against the runner's borders.
+        const auto& by = IsOnRoad(*marks.runner, at.x) ? std::nullopt : settings.borders;
         if (!within.empty()) {
             const TemplateFile groupFile(assets, placed->GetSceneObject(), placedFrom);
-            Add(found, groupFile.File().Where(tooth->GetSceneObject()), within);
+            settings.Add(by, found, groupFile.File().Where(tooth->GetSceneObject()), within);
         } else {
-            Add(found, file.Where(tooth->GetSceneObject()), problem);
+            settings.Add(by, found, file.Where(tooth->GetSceneObject()), problem);
         }
     }
 }
@@ -725,9 +768,24 @@ std::string ObstacleOffTheRoad(const CObstacle& obstacle, const CRunner& runner,
 }
 
 void CheckObstacles(const LevelFile& file, const Landmarks& marks, const std::vector<Span>& road,
+                    const Pennick::Brindle::Configs::CoreConfig* core, const BySettings& settings,
                     Mistakes& found) {
     const auto obstacles = file.Top().GetComponentsInChildren<CObstacle>(Include::Inactive);
-    const auto groups = file.Top().GetComponentsInChildren<CRecruitPoint>(Include::Inactive);
+    // In order along the road, so that those beyond a pad are found without going through all.
+    struct Group {
+        float z;
+        std::size_t order;
+        const CRecruitPoint* group;
+    };
+    std::vector<Group> onRoad;
+    for (const CRecruitPoint* group :
+         file.Top().GetComponentsInChildren<CRecruitPoint>(Include::Inactive)) {
+        if (IsSwitchedOn(group->GetSceneObject())) {
+            onRoad.push_back({group->GetTransform().Position().z, onRoad.size(), group});
+        }
+    }
+    std::ranges::sort(onRoad, {},
+                      [](const Group& group) { return std::pair(group.z, group.order); });
     const Stretch stretch = StretchOf(marks, road);
     for (const CObstacle* obstacle : obstacles) {
         const SceneObject& object = obstacle->GetSceneObject();
@@ -738,26 +796,37 @@ void CheckObstacles(const LevelFile& file, const Landmarks& marks, const std::ve
         const std::string off =
             marks.runner != nullptr ? ObstacleOffTheRoad(*obstacle, *marks.runner, stretch) : "";
         if (!off.empty()) {
-            Add(found, file.Where(object), off);
+            // Across the road, or where it slides, it is measured against the runner's borders.
+            const bool across = marks.runner != nullptr && !IsOnRoad(*marks.runner, at.x);
+            const bool slides = off.find("slides to") != std::string::npos;
+            settings.Add(across || slides ? settings.borders : std::nullopt, found,
+                         file.Where(object), off);
         } else if (marks.finish != nullptr && obstacle->obstacleType != ObstacleType::Jumping &&
                    at.z > stretch.last - SafeBeforeFinish + Tolerance) {
             Add(found, file.Where(object),
                 fmt::format("something deadly at z = {} stands within {} of the finish at z = {}",
                             Number(at.z), Number(SafeBeforeFinish), Number(stretch.last)));
         }
-        if (obstacle->obstacleType == ObstacleType::Jumping) {
-            for (const CRecruitPoint* group : groups) {
-                if (!IsSwitchedOn(group->GetSceneObject())) {
-                    continue;
-                }
-                const float z = group->GetTransform().Position().z;
-                if (z > at.z + Tolerance && z < at.z + PadFlight - Tolerance) {
-                    Add(found, file.Where(group->GetSceneObject()),
-                        fmt::format("a group at z = {} lies within {} beyond the pad at z = {}, "
-                                    "where teeth in the air pick nobody up",
-                                    Number(z), Number(PadFlight), Number(at.z)));
-                }
-            }
+        if (obstacle->obstacleType != ObstacleType::Jumping) {
+            continue;
+        }
+        // The teeth are in the air for as far as the run speed takes them while they are thrown.
+        const float flight = core != nullptr ? core->speed * CSObstacles::JumpSeconds : 0;
+        const float reach = core != nullptr ? flight + PadLandingRoom : PadFlight;
+        const std::string why =
+            core != nullptr
+                ? fmt::format(
+                      ": a pad throws them for {} seconds, {} at the speed of {} in {}, and "
+                      "they are down among the crowd {} further on",
+                      Number(CSObstacles::JumpSeconds), Number(flight), Number(core->speed),
+                      core->Path(), Number(PadLandingRoom))
+                : "";
+        for (auto group = std::ranges::upper_bound(onRoad, at.z + Tolerance, {}, &Group::z);
+             group != onRoad.end() && group->z < at.z + reach - Tolerance; ++group) {
+            settings.Add(settings.speed, found, file.Where(group->group->GetSceneObject()),
+                         fmt::format("a group at z = {} lies within {} beyond the pad at z = {}, "
+                                     "where teeth in the air pick nobody up{}",
+                                     Number(group->z), Number(reach), Number(at.z), why));
         }
     }
 }
@@ -856,6 +925,62 @@ void CheckWinnable(const LevelFile& file, const Landmarks& marks,
     }
 }
 
+/// The stretch of x that the colliders below the object take up.
+std::optional<std::pair<float, float>> Across(const SceneObject& object) {
+    std::optional<std::pair<float, float>> across;
+    for (const auto* collider : object.GetComponentsInChildren<engine::Collider>()) {
+        const engine::Bounds bounds = collider->WorldBounds();
+        across = across ? std::pair(std::min(across->first, bounds.Min().x),
+                                    std::max(across->second, bounds.Max().x))
+                        : std::pair(bounds.Min().x, bounds.Max().x);
+    }
+    return across;
+}
+
+/// Each standing obstacle that the file places, as its template makes it, across the way of a pad
+/// that it places so, within the stretch beyond that the pad throws the teeth over.
+void NoteThrows(const LevelFile& file, std::vector<ThrowAsked>& throws) {
+    struct Placed {
+        const CObstacle* obstacle;
+        std::string path;
+    };
+    std::vector<Placed> pads;
+    std::vector<Placed> rows;
+    const engine::Transform& top = file.Top().GetTransform();
+    for (int child = 0; child < top.ChildCount(); ++child) {
+        const SceneObject& object = top.Child(child).GetSceneObject();
+        const auto* obstacle = object.GetComponent<CObstacle>();
+        const std::string path = file.TemplateOf(child);
+        if (obstacle == nullptr || path.empty() || !IsSwitchedOn(object)) {
+            continue;
+        }
+        if (obstacle->obstacleType == ObstacleType::Jumping) {
+            pads.push_back({obstacle, path});
+        } else if (obstacle->obstacleType == ObstacleType::Simple) {
+            rows.push_back({obstacle, path});
+        }
+    }
+    // In order along the road, so that those beyond a pad are found without going through all.
+    const auto along = [](const Placed& placed) {
+        return placed.obstacle->GetTransform().Position().z;
+    };
+    std::ranges::sort(rows, {}, along);
+    for (const auto& [pad, padPath] : pads) {
+        const auto padAcross = Across(pad->GetSceneObject());
+        const float padZ = pad->GetTransform().Position().z;
+        for (auto row =
+                 std::ranges::lower_bound(rows, padZ + ThrownOverFrom - Tolerance, {}, along);
+             row != rows.end() && along(*row) <= padZ + ThrownOverTo + Tolerance; ++row) {
+            const auto rowAcross = Across(row->obstacle->GetSceneObject());
+            if (padAcross && rowAcross && rowAcross->first < padAcross->second &&
+                rowAcross->second > padAcross->first) {
+                throws.push_back({padPath, row->path, along(*row) - padZ,
+                                  file.Where(row->obstacle->GetSceneObject())});
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool IsSwitchedOn(const SceneObject& object) {
@@ -869,22 +994,41 @@ bool IsSwitchedOn(const SceneObject& object) {
 
 void CheckLevel(const engine::AssetSource& assets, const SceneObject& level,
                 const engine::AssetNode& root, const IsBroken& isBroken,
-                const Pennick::Brindle::Configs::CoreConfig* core, Mistakes& found) {
+                const Pennick::Brindle::Configs::CoreConfig* core, Mistakes& found,
+                AskedOfSettings& asked) {
     const LevelFile file(level, root);
     const Landmarks marks = FindLandmarks(file, isBroken, found);
+    BySettings settings{file.Where().substr(0, file.Where().find(':')), std::nullopt, std::nullopt,
+                        &asked};
+    if (marks.runner != nullptr) {
+        // A level that sets the borders of its own runner is at fault for them itself.
+        const int child = file.ChildHolding(marks.runner->GetSceneObject());
+        const auto entry = file.Entry(child);
+        const std::string runnerFile = file.TemplateOf(child);
+        if (!runnerFile.empty() && entry && !entry->Has("CRunner")) {
+            settings.borders =
+                Setting{runnerFile,
+                        {"CRunner"},
+                        fmt::format(", as the CRunner of {} sets the road's borders", runnerFile)};
+        }
+    }
+    if (core != nullptr) {
+        settings.speed = Setting{core->Path(), {"speed"}, ""};
+    }
     CheckPartsSwitchedOn(assets, file, marks, found);
     const std::vector<Span> road = RoadOf(
         file, marks.finish != nullptr ? std::optional(marks.finish->GetTransform().Position().z)
                                       : std::nullopt);
-    CheckRoad(assets, file, marks, road, found);
-    CheckTeeth(assets, file, marks, road, found);
-    CheckObstacles(file, marks, road, found);
+    CheckRoad(assets, file, marks, road, settings, found);
+    CheckTeeth(assets, file, marks, road, settings, found);
+    CheckObstacles(file, marks, road, core, settings, found);
     std::optional<PickedUp> pickedUp;
     if (marks.runner != nullptr && marks.finish != nullptr && core != nullptr) {
         pickedUp = CheckWayThrough(
             level, *marks.runner, marks.finish->GetTransform().Position().z, *core,
-            [&file](const SceneObject& object) { return file.Where(object); }, found);
+            [&file](const SceneObject& object) { return file.Where(object); }, asked.waysThrough);
     }
+    NoteThrows(file, asked.throws);
     CheckWinnable(file, marks, pickedUp, found);
 }
 

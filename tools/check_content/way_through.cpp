@@ -17,6 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "gameplay/components/c_crowd.h"
@@ -866,6 +867,64 @@ private:
 };
 
 } // namespace
+
+std::optional<ThrowFallingShort> ThrowFallsShort(
+    const engine::Template& padFile, const engine::Template& rowFile, float beyond,
+    const engine::Template& toothFile, const Pennick::Brindle::Configs::CoreConfig& core) {
+    const auto* pad = padFile.Prototype().GetComponent<CObstacle>();
+    const auto* row = rowFile.Prototype().GetComponent<CObstacle>();
+    const auto* tooth = toothFile.Prototype().GetComponent<CRecruit>();
+    const std::optional<Tooth> measure = tooth != nullptr ? ToothOf(*tooth) : std::nullopt;
+    if (pad == nullptr || row == nullptr || !measure) {
+        return std::nullopt;
+    }
+    const Obstacle thrower = Meet(*pad, *measure);
+    const Obstacle standing = Meet(*row, *measure);
+    if (thrower.moments.empty() || standing.moments.empty()) {
+        return std::nullopt;
+    }
+    const float flight = core.speed * CSObstacles::JumpSeconds;
+    // The latest that a tooth takes off, which flies lowest over what stands beyond.
+    const float from = thrower.nearZ + core.speed * engine::Time::FixedDelta;
+    const float padZ = pad->GetTransform().Position().z;
+    const float rowZ = row->GetTransform().Position().z;
+    const std::string& padName = padFile.Path();
+    const std::string& rowName = rowFile.Path();
+    {
+        const float offset = padZ + beyond - rowZ;
+        for (float z = standing.nearZ + offset; z <= standing.farZ + offset; z += Step) {
+            const float share = (z - from) / flight;
+            const float lift =
+                share < 1 ? engine::Tweens::JumpLift(core.jumpHeight, std::max(share, 0.0f)) : 0;
+            const bool hits =
+                std::ranges::any_of(standing.moments.front(), [&](const Footprint& print) {
+                    return print.Across(z - offset) &&
+                           measure->ReachBeside(print.low, print.high, lift);
+                });
+            if (!hits) {
+                continue;
+            }
+            const std::string promise =
+                fmt::format("a pad throws the teeth over whatever stands {} to {} beyond it",
+                            Number(ThrownOverFrom), Number(ThrownOverTo));
+            if (share >= 1) {
+                return ThrowFallingShort{
+                    "speed", fmt::format("is too slow for {}: in the {} seconds that it throws "
+                                         "the teeth, they go {} and are down again on {}, which "
+                                         "stands {} beyond it; {}",
+                                         padName, Number(CSObstacles::JumpSeconds), Number(flight),
+                                         rowName, Number(beyond), promise)};
+            }
+            return ThrowFallingShort{
+                "jumpHeight",
+                fmt::format(
+                    "throws the teeth too low at the speed of {}: a tooth that {} throws is "
+                    "{} above the road where {} stands {} beyond it, and touches it; {}",
+                    Number(core.speed), padName, Number(lift), rowName, Number(beyond), promise)};
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<PickedUp> CheckWayThrough(const SceneObject& level, const CRunner& runner,
                                         float finish,
