@@ -87,4 +87,34 @@ TEST(StoppingProgramTest, ASignalStopsEachToolAtOnceWithTheSignalsStatus) {
 #endif
 }
 
+TEST(StoppingProgramTest, ASignalStopsTheCheckWithinTheReadingOfALargeFile) {
+#if !defined(CHECK_CONTENT_PROGRAM) || !defined(PLAYTEST_PROGRAM)
+    GTEST_SKIP() << "this build cannot start the tools";
+#else
+    const TemporaryFolder checked;
+    const std::string assets = CopyShippedAssets(checked.Path());
+    // A level padded with blanks to many steps of reading and parsing.
+    constexpr std::size_t Padding = std::size_t{64} << 20;
+    std::string level = checked.Read("assets/Levels/1.json").value();
+    level.insert(level.rfind('}'), Padding, ' ');
+    checked.Write("assets/Levels/1.json", level);
+    // The check reads the level twice in a row, and parses it after each reading: once it has
+    // read as much as the level, and not yet twice as much, it is at the level.
+    const std::string atTheLevel = fmt::format(
+        R"(r=$(sed -n 's/^rchar: //p' /proc/$!/io); [ "${{r:-0}}" -ge {} ] && [ "$r" -lt {} ])",
+        level.size(), 2 * level.size());
+    for (const auto& [signal, status] : {std::pair{"INT", 130}, {"TERM", 143}}) {
+        SCOPED_TRACE(signal);
+        const TemporaryFolder folder;
+        const ProgramOutcome outcome = StopProgram(
+            folder, fmt::format("'{}' '{}'", CHECK_CONTENT_PROGRAM, assets), atTheLevel, signal);
+        EXPECT_THAT(outcome.output,
+                    testing::EndsWith(fmt::format("check-content: stopped by SIG{} while reading "
+                                                  "Levels/1.json, before the check was done\n",
+                                                  signal)));
+        EXPECT_EQ(outcome.status, status);
+    }
+#endif
+}
+
 } // namespace

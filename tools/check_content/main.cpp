@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "backends/posix/stop_signals.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
                      folder.c_str(), ScenesFolder.data());
         return 2;
     }
+    // The file whose reading a signal cut short.
+    std::string cutShort;
     try {
         std::function<void(engine::Runtime&)> plugInDrawing;
 #ifdef GLIMTRAIL_BACKENDS
@@ -67,21 +70,39 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "check-content: no shader is compiled: %s\n", error.what());
         }
 #endif
+        // A signal also cuts the reading of a large file short; the check then stops at its next
+        // step, and its verdict would be short of that file.
+        const auto stopIfAsked = [] {
+            if (const int signal = backends::StopSignals::Received()) {
+                throw backends::StoppedError(signal);
+            }
+        };
+        const auto goOn = [&cutShort](std::string_view file) {
+            if (backends::StopSignals::Received() == 0) {
+                return true;
+            }
+            if (cutShort.empty()) {
+                cutShort = file;
+            }
+            return false;
+        };
         const content::Mistakes mistakes = content::CheckContent(
-            std::make_shared<engine::FolderAssetSource>(folder), plugInDrawing, [] {
-                if (const int signal = backends::StopSignals::Received()) {
-                    throw backends::StoppedError(signal);
-                }
-            });
+            std::make_shared<engine::FolderAssetSource>(folder, goOn), plugInDrawing, stopIfAsked);
+        stopIfAsked();
         for (const std::string& mistake : mistakes) {
             std::printf("%s\n", mistake.c_str());
         }
         return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const backends::StoppedError& error) {
-        std::fprintf(stderr, "check-content: %s before the check was done\n", error.what());
-        backends::StopSignals::EndAsReceived();
-        return EXIT_FAILURE;
     } catch (const std::exception& error) {
+        // Whatever fails once a signal has come, a file whose reading it cut short among it, is
+        // the stop.
+        if (const int signal = backends::StopSignals::Received()) {
+            const std::string reading = cutShort.empty() ? "" : " while reading " + cutShort + ",";
+            std::fprintf(stderr, "check-content: %s%s before the check was done\n",
+                         backends::StoppedError(signal).what(), reading.c_str());
+            backends::StopSignals::EndAsReceived();
+            return EXIT_FAILURE;
+        }
         std::fprintf(stderr, "check-content: %s\n", error.what());
         return 2;
     }

@@ -164,6 +164,8 @@ std::shared_ptr<Asset> AssetLibrary::Build(const Key& key, const AssetFile& file
         asset->Validate();
     } catch (const AssetError&) {
         throw;
+    } catch (const ReadingStopped&) {
+        throw;
     } catch (const FieldError& error) {
         RefuseWithin(file, error);
     } catch (const std::exception& error) {
@@ -178,6 +180,13 @@ void AssetLibrary::Refuse(const Asset& asset, const FieldError& error) const {
         RefuseWithin(*file, error);
     }
     throw AssetError(fmt::format("{}{}: {}", asset.Path(), extension, error.what()));
+}
+
+void GoOnReading(std::string_view fileName) {
+    if (const Runtime::Internals* run = Runtime::Internals::Find();
+        run != nullptr && run->settings.assets != nullptr) {
+        run->settings.assets->GoOnWith(fileName);
+    }
 }
 
 void AssetLibrary::ReleaseUnused() {

@@ -45,6 +45,10 @@ private:
     std::vector<Key> _loading;
 };
 
+/// Asks the current run's asset source whether the work on `fileName`, its reading or its parse,
+/// is to go on, and throws ReadingStopped where it is not. Outside a run it goes on.
+void GoOnReading(std::string_view fileName);
+
 template <DescribedClass T>
 std::shared_ptr<T> LoadAsset(std::string_view path) {
     return std::static_pointer_cast<T>(AssetLibrary::Current().Load(TypeOf<T>(), path));

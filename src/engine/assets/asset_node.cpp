@@ -98,9 +98,11 @@ std::string PlaceOf(const Json& target, const Positions& positions) {
 }
 
 /// How far the parser has read a text, so that a line can be told where the parser itself gives
-/// none.
+/// none, and how far it reads on before it asks whether to go on.
 struct Reading {
     const char* furthest;
+    const std::string& name;
+    std::size_t untilAsked = AssetSource::ReadingStep;
 };
 
 /// Reads a text like a pointer, and keeps `reading` up to date.
@@ -117,6 +119,10 @@ public:
     reference operator*() const { return *_at; }
     TrackedChar& operator++() {
         _reading->furthest = ++_at;
+        if (--_reading->untilAsked == 0) {
+            _reading->untilAsked = AssetSource::ReadingStep;
+            GoOnReading(_reading->name);
+        }
         return *this;
     }
     TrackedChar operator++(int) {
@@ -384,7 +390,7 @@ private:
 JsonDocument::JsonDocument(std::string name, std::string_view text, UnknownFields unknownFields)
     : _name(std::move(name)), _unknownFields(unknownFields), _tree(std::make_unique<Tree>()) {
     const char* const start = text.data();
-    Reading reading{start};
+    Reading reading{start, _name};
     Builder builder(*this, text, reading);
     try {
         Json::sax_parse(TrackedChar(start, &reading), TrackedChar(start + text.size(), &reading),

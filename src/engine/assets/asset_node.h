@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/asset_source.h"
 
 namespace engine {
 
@@ -90,12 +91,14 @@ public:
     void CheckRange(const ValueRange& range) const;
 
     /// Runs `work`, and gives an error that names no file yet this node's file and place; one
-    /// that names a field, the field's.
+    /// that names a field, the field's. A stopped reading is nobody's error, and goes on as it is.
     template <class Work>
     void Blaming(Work&& work) const {
         try {
             work();
         } catch (const AssetError&) {
+            throw;
+        } catch (const ReadingStopped&) {
             throw;
         } catch (const FieldError& error) {
             Refuse(error);
@@ -136,7 +139,8 @@ public:
     enum class UnknownFields { Refuse, Skip };
 
     /// Throws AssetError when the text is not JSON, nests lists and objects too deeply, or is an
-    /// asset that gives a key twice.
+    /// asset that gives a key twice; ReadingStopped where the asset source of the run says not to
+    /// go on (GoOnReading).
     JsonDocument(std::string name, std::string_view text,
                  UnknownFields unknownFields = UnknownFields::Refuse);
     JsonDocument(const JsonDocument&) = delete;

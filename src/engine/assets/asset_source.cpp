@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/core.h>
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -17,11 +19,30 @@ std::optional<std::string> FolderAssetSource::Read(const std::string& fileName) 
     }
     std::string bytes(size, '\0');
     std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) {
+    if (!file) {
         return std::nullopt;
+    }
+    // In steps, so that the reading of a large file can be left off.
+    for (std::size_t done = 0; done < size; done += ReadingStep) {
+        if (done > 0) {
+            GoOnWith(fileName);
+        }
+        const std::size_t step = std::min(ReadingStep, size - done);
+        if (!file.read(bytes.data() + done, static_cast<std::streamsize>(step))) {
+            return std::nullopt;
+        }
     }
     return bytes;
 }
+
+void AssetSource::GoOnWith(std::string_view fileName) const {
+    if (_goOn && !_goOn(fileName)) {
+        throw ReadingStopped(fileName);
+    }
+}
+
+ReadingStopped::ReadingStopped(std::string_view fileName)
+    : std::runtime_error(fmt::format("the reading of {} was stopped", fileName)) {}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/math/curve.h"
 #include "engine/reactive/event.h"
+#include "engine/register_types.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
@@ -85,6 +86,22 @@ private:
             throw FieldError("degrees", "cannot be negative");
         }
     }
+};
+
+/// Files that are read at once.
+class HeldAssets : public AssetSource {
+public:
+    HeldAssets(std::map<std::string, std::string> files, GoOn goOn)
+        : AssetSource(std::move(goOn)), _files(std::move(files)) {}
+
+    std::optional<std::string> Read(const std::string& fileName) const override {
+        const auto found = _files.find(fileName);
+        return found != _files.end() ? std::optional(found->second) : std::nullopt;
+    }
+    std::vector<std::string> List() const override { return {}; }
+
+private:
+    std::map<std::string, std::string> _files;
 };
 
 class AssetsTest : public EngineTest {
@@ -360,4 +377,47 @@ TEST_F(AssetsTest, RecordsGoToJsonAndBack) {
     EXPECT_EQ(FromJson<Portion>(R"({"grams": 3, "newer": true})")->grams, 3);
     EXPECT_FALSE(FromJson<std::vector<int>>("null"));
     EXPECT_THROW(FromJson<std::vector<int>>("[1,"), AssetError);
+}
+
+TEST_F(AssetsTest, AFilesReadingAndItsParseStopWithinItWhenItsSourceSaysSo) {
+    // Padded far beyond a step of reading, as a level might be.
+    const std::string big = R"({"name": "Big",)" + std::string(3 * AssetSource::ReadingStep, ' ') +
+                            R"("children": []})";
+    std::vector<std::string> asked;
+    bool goOn = true;
+    const auto ask = [&](std::string_view file) {
+        asked.emplace_back(file);
+        return goOn;
+    };
+    const TemporaryFolder folder;
+    folder.Write("Big.json", big);
+    const FolderAssetSource files(folder.Path(), ask);
+    EXPECT_EQ(files.Read("Big.json"), big);
+    EXPECT_THAT(asked, testing::Contains("Big.json"));
+    goOn = false;
+    asked.clear();
+    EXPECT_THROW(files.Read("Big.json"), ReadingStopped);
+    EXPECT_THAT(asked, testing::ElementsAre("Big.json"));
+
+    // A parse asks the source of the run, also where the text came at once. A load that is
+    // stopped, within a file that another names too, is no fault of either, and reads nothing
+    // again to find one.
+    EndRun();
+    const std::string cake = R"({"type": "Recipe",)" +
+                             std::string(3 * AssetSource::ReadingStep, ' ') +
+                             R"("steps": ["mix"]})";
+    Runtime run({std::make_shared<HeldAssets>(
+        std::map<std::string, std::string>{
+            {"Cake.json", cake}, {"Stove.json", R"({"Oven": {"door": ".", "recipe": "Cake"}})"}},
+        ask)});
+    RegisterTypes(run.Types());
+    run.Types().Add<Recipe, Oven>();
+    asked.clear();
+    EXPECT_THROW(JsonDocument("Cake.json", cake), ReadingStopped);
+    EXPECT_THAT(asked, testing::ElementsAre("Cake.json"));
+    asked.clear();
+    EXPECT_THROW(LoadAsset<Template>("Stove"), ReadingStopped);
+    EXPECT_THAT(asked, testing::ElementsAre("Cake.json"));
+    goOn = true;
+    EXPECT_TRUE(LoadAsset<Template>("Stove")->Prototype().GetComponent<Oven>()->recipe);
 }
