@@ -55,6 +55,15 @@ private:
     std::shared_ptr<Assets> _assets = std::make_shared<Assets>();
 };
 
+/// A spinner that turns by `turn` degrees a second between two Spikes2, for a level to place at
+/// z = 50.
+std::string SpinnerBetweenSpikes(const std::string& turn) {
+    return R"({ "template": "Obstacles/Spinner", "position": [0, 0, 50], "CObstacle": { "rotateVector": [)" +
+           turn + R"(] } },
+              { "template": "Obstacles/Spikes2", "position": [-2.5, 0, 50] },
+              { "template": "Obstacles/Spikes2", "position": [2.5, 0, 50] },)";
+}
+
 TEST(ContentCheckTest, TheShippedAssetsPass) {
     EXPECT_THAT(ChangedAssets().Check(), IsEmpty());
 }
@@ -409,6 +418,11 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
     const std::string row =
         "leaves no way through: no gap in it is as wide as a tooth, 0.46, and "
         "no pad before it throws the teeth over it";
+    const std::string sweptShut =
+        "Levels/4.json:18: children[9] (Obstacles/Spinner): the row of obstacles at z = 50, with "
+        "children[10] (Obstacles/Spikes2) at line 19 and children[11] (Obstacles/Spikes2) at line "
+        "20, moves so that no tooth gets through: its gaps are open too briefly, or too far from "
+        "where the teeth can be, whenever the crowd comes to it";
     const Edit padLeft{"Levels/5.json",
                        R"({ "template": "Obstacles/Pad", "position": [-1.7, 0, 30] },)", ""};
     const Edit padRight{"Levels/5.json",
@@ -468,27 +482,10 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
          "Levels/4.json:20: children[11] (Obstacles/Spikes6): the row of obstacles at z = 51.5 "
          "leaves its gaps where no tooth that comes to it can get to in time"},
         // Turning twenty times a second, the spinner's arms sweep its gaps beside the spikes
-        // shut while any tooth runs past them.
-        {{{"Levels/4.json", group,
-           after(
-               R"({ "template": "Obstacles/Spinner", "position": [0, 0, 50], "CObstacle": { "rotateVector": [0, 7200, 0] } },
-                    { "template": "Obstacles/Spikes2", "position": [-2.5, 0, 50] },
-                    { "template": "Obstacles/Spikes2", "position": [2.5, 0, 50] },)")}},
-         "Levels/4.json:18: children[9] (Obstacles/Spinner): the row of obstacles at z = 50, with "
-         "children[10] (Obstacles/Spikes2) at line 19 and children[11] (Obstacles/Spikes2) at "
-         "line 20, moves so that no tooth gets through: its gaps are open too briefly, or too far "
-         "from where the teeth can be, whenever the crowd comes to it"},
-        // Turning once for every step that the teeth are looked at, it is not taken as standing
-        // still.
-        {{{"Levels/4.json", group,
-           after(
-               R"({ "template": "Obstacles/Spinner", "position": [0, 0, 50], "CObstacle": { "rotateVector": [0, 50400, 0] } },
-                    { "template": "Obstacles/Spikes2", "position": [-2.5, 0, 50] },
-                    { "template": "Obstacles/Spikes2", "position": [2.5, 0, 50] },)")}},
-         "Levels/4.json:18: children[9] (Obstacles/Spinner): the row of obstacles at z = 50, with "
-         "children[10] (Obstacles/Spikes2) at line 19 and children[11] (Obstacles/Spikes2) at "
-         "line 20, moves so that no tooth gets through: its gaps are open too briefly, or too far "
-         "from where the teeth can be, whenever the crowd comes to it"},
+        // shut while any tooth runs past them; turning once for every step that the teeth are
+        // looked at, it is not taken as standing still.
+        {{{"Levels/4.json", group, after(SpinnerBetweenSpikes("0, 7200, 0"))}}, sweptShut},
+        {{{"Levels/4.json", group, after(SpinnerBetweenSpikes("0, 50400, 0"))}}, sweptShut},
         // A row that a template of its own places is named once, where the level places it.
         {{{"Obstacles/Row.json", "",
            R"({ "children": [{ "template": "Obstacles/Spikes3", "position": [-1.75, 0, 0] },
@@ -745,12 +742,6 @@ TEST(ContentCheckTest, PassesARowThatAToothGetsThrough) {
         return std::vector<std::pair<std::string, std::string>>{
             {"[-1.7, 0, 30]", "[-1.7, 0, " + z + "]"}, {"[1.7, 0, 30]", "[1.7, 0, " + z + "]"}};
     };
-    const auto spinner = [](const std::string& turn) {
-        return R"({ "template": "Obstacles/Spinner", "position": [0, 0, 50], "CObstacle": { "rotateVector": [)" +
-               turn + R"(] } },
-                  { "template": "Obstacles/Spikes2", "position": [-2.5, 0, 50] },
-                  { "template": "Obstacles/Spikes2", "position": [2.5, 0, 50] },)";
-    };
     const std::pair<std::string, std::vector<std::pair<std::string, std::string>>> cases[] = {
         // One pad is enough; pads 1 and 11.5 before the row throw the teeth over it, the second
         // since a tooth that comes down beyond the row's edge clears it with its round bottom.
@@ -774,10 +765,10 @@ TEST(ContentCheckTest, PassesARowThatAToothGetsThrough) {
          {{group, group + R"({ "template": "Obstacles/Show", "position": [0, 0, 50] },)"}}},
         // A slow turn holds its gaps open longer, however long its own turn takes, and so does
         // one about the road's length, which takes the bar under the road.
-        {"Levels/4.json", {{group, group + spinner("0, 0.5, 0")}}},
-        {"Levels/4.json", {{group, group + spinner("0, 2, 0")}}},
-        {"Levels/4.json", {{group, group + spinner("0, 20, 0")}}},
-        {"Levels/4.json", {{group, group + spinner("20, 0, 0")}}},
+        {"Levels/4.json", {{group, group + SpinnerBetweenSpikes("0, 0.5, 0")}}},
+        {"Levels/4.json", {{group, group + SpinnerBetweenSpikes("0, 2, 0")}}},
+        {"Levels/4.json", {{group, group + SpinnerBetweenSpikes("0, 20, 0")}}},
+        {"Levels/4.json", {{group, group + SpinnerBetweenSpikes("20, 0, 0")}}},
         // Moving fast, a spinner still leaves its gaps open long enough, and a row that slides
         // opens a gap at its side once in each slide.
         {"Levels/4.json",

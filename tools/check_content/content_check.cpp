@@ -63,7 +63,6 @@ using Pennick::Brindle::Configs::LevelsConfig;
 using Pennick::Glimtrail::Components::CFinish;
 using Pennick::Glimtrail::Components::CObstacle;
 using Pennick::Glimtrail::Components::CRecruit;
-using Pennick::Glimtrail::Components::ObstacleType;
 using Tarnwick::Common::ManagersCore::ManagerBase;
 using Tarnwick::Common::ManagersCore::ManagersContainer;
 

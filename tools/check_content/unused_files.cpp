@@ -143,17 +143,17 @@ void CheckEveryFileIsLoaded(const engine::AssetSource& assets, const std::set<st
         auto [at, added] = named.try_emplace(file);
         if (added) {
             const std::string text = assets.Read(file).value_or("");
-            std::vector<std::string> names_;
+            std::vector<std::string> leads;
             if (file.ends_with(JsonExtension)) {
                 try {
-                    NamedIn(engine::JsonDocument(file, text).Root(), names, names_);
+                    NamedIn(engine::JsonDocument(file, text).Root(), names, leads);
                 } catch (const std::exception&) {
                     return at->second;
                 }
             } else if (file.ends_with(ShaderExtension)) {
-                IncludedIn(text, names, names_);
+                IncludedIn(text, names, leads);
             }
-            at->second = std::move(names_);
+            at->second = std::move(leads);
         }
         return at->second;
     };
