@@ -268,6 +268,9 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
         {"Levels/3.json", R"("jawAttackPoint": "finish/attack")",
          R"("jawAttackPoint": "finish/view")",
          R"(Levels/3.json:1: LevelData's "jawAttackPoint" must be the point "finish/attack")"},
+        // Left out, it is the loader's to name, as any required field.
+        {"Levels/3.json", R"("camFinalView": "finish/view",)", "",
+         R"(Levels/3.json:2: LevelData: field "camFinalView" is required)"},
         {"Levels/3.json", R"("camFinalView": "finish/view")", R"("camFinalView": "boss")",
          R"(Levels/3.json:1: LevelData's "camFinalView" must be the point "finish/view")"},
         {"Scenes/GameProd.json", R"("MCamera": { "mainCamera": "camera" })", R"("MCamera": {})",
@@ -613,8 +616,13 @@ TEST(ContentCheckTest, NamesAMistakeOnceWhereItIsMadeInALevelOrInASettingThatItM
     } cases[] = {
         {{{"Configs/CoreConfig.json", R"("speed": 7)", R"("speed": 39)"}},
          "Configs/CoreConfig.json:11: jumpHeight: throws the teeth too low at the speed of 39: a "
-         "tooth that Obstacles/Pad throws is 0.64 above the road where Obstacles/Spikes6 stands 6 "
-         "beyond it"},
+         "tooth of Crowd/Tooth that Obstacles/Pad throws is 0.64 above the road where "
+         "Obstacles/Spikes6 stands 6 beyond it"},
+        // A level's own edit to what the pad is to throw the teeth over is the level's.
+        {{{"Levels/5.json", R"("Obstacles/Spikes6", "position": [0, 0, 36])",
+           R"("Obstacles/Spikes6", "position": [0, 0, 36], "scale": [1, 4, 1])"}},
+         "Levels/5.json:17: children[9] (Obstacles/Spikes6): the row of obstacles at z = 36 leaves "
+         "no way through"},
         {{{"Configs/CoreConfig.json", R"("jumpHeight": 2.4)", R"("jumpHeight": 0.5)"}},
          "Configs/CoreConfig.json:11: jumpHeight: throws the teeth too low at the speed of 7"},
         {{{"Configs/CoreConfig.json", R"("speed": 7)", R"("speed": 3)"}},

@@ -237,7 +237,8 @@ void CheckFinishPoints(const LevelFile& file, const Landmarks& marks, Mistakes& 
                   {"camFinalView", data->camFinalView.Get(), "view"}};
     for (const auto& [field, given, point] : points) {
         const SceneObject* wanted = marks.finish->Find(point);
-        if (wanted == nullptr || given != &wanted->GetTransform()) {
+        // One that is left out the loader refuses, as it refuses any required field.
+        if (given != nullptr && (wanted == nullptr || given != &wanted->GetTransform())) {
             Add(found, file.Where(),
                 fmt::format(R"(LevelData's "{}" must be the point "finish/{}" of the finish)",
                             field, point));

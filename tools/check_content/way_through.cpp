@@ -918,9 +918,10 @@ std::optional<ThrowFallingShort> ThrowFallsShort(
             return ThrowFallingShort{
                 "jumpHeight",
                 fmt::format(
-                    "throws the teeth too low at the speed of {}: a tooth that {} throws is "
-                    "{} above the road where {} stands {} beyond it, and touches it; {}",
-                    Number(core.speed), padName, Number(lift), rowName, Number(beyond), promise)};
+                    "throws the teeth too low at the speed of {}: a tooth of {} that {} throws "
+                    "is {} above the road where {} stands {} beyond it, and touches it; {}",
+                    Number(core.speed), toothFile.Path(), padName, Number(lift), rowName,
+                    Number(beyond), promise)};
         }
     }
     return std::nullopt;
