@@ -640,6 +640,26 @@ TEST(ContentCheckTest, NamesAMistakeOnceWhereItIsMadeInALevelOrInASettingThatItM
          "to be at fault and not they; the first of them: Levels/1.json:10: children[1] "
          "(Road/Segment): a piece of road at x = 0 makes a step sideways: the road's middle is at "
          "x = 0.7, where the runner runs, as the CRunner of Crowd/Runner sets the road's borders"},
+        // A jaw of 10 slots holds too few teeth for the bosses of every level.
+        {{{"Finish/Finish.json", R"("gums/healthy9",
+          "gums/healthy10", "gums/healthy11", "gums/healthy12", "gums/healthy13",
+          "gums/healthy14", "gums/healthy15", "gums/healthy16", "gums/healthy17",
+          "gums/healthy18", "gums/healthy19", "gums/healthy20", "gums/healthy21",
+          "gums/healthy22", "gums/healthy23", "gums/healthy24", "gums/healthy25",
+          "gums/healthy26", "gums/healthy27", "gums/healthy28", "gums/healthy29",
+          "gums/healthy30", "gums/healthy31")",
+           R"("gums/healthy9")"},
+          {"Finish/Finish.json", R"("gums/broken9",
+          "gums/broken10", "gums/broken11", "gums/broken12", "gums/broken13", "gums/broken14",
+          "gums/broken15", "gums/broken16", "gums/broken17", "gums/broken18", "gums/broken19",
+          "gums/broken20", "gums/broken21", "gums/broken22", "gums/broken23", "gums/broken24",
+          "gums/broken25", "gums/broken26", "gums/broken27", "gums/broken28", "gums/broken29",
+          "gums/broken30", "gums/broken31")",
+           R"("gums/broken9")"}},
+         "Finish/Finish.json:26: children[3] (jaw).CJaw.healthyTeethes: 20 of the 20 levels are "
+         "wrong by it alike, so it is taken to be at fault and not they; the first of them: "
+         "Levels/1.json:22: children[12] (boss).CBoss.Health: a boss with 100 health cannot be "
+         "beaten: the level offers 43 teeth, the runner's 5 included, the jaw holds 10 of them"},
         {{pad5},
          "Levels/5.json:18: children[10] (Recruits/Five): a group at z = 40 lies within 16 beyond "
          "the pad at z = 30, where teeth in the air pick nobody up: a pad throws them for 2 "

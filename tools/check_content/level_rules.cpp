@@ -202,6 +202,8 @@ struct BySettings {
     std::optional<Setting> borders;
     /// The run speed, when it is known.
     std::optional<Setting> speed;
+    /// The slots of the finish's jaw, when the finish's template gives them.
+    std::optional<Setting> jaw;
     AskedOfSettings* asked = nullptr;
 
     void Add(const std::optional<Setting>& by, Mistakes& found, const std::string& where,
@@ -873,7 +875,8 @@ long long MostDamage(int teeth, int damage) {
 /// the runner's, can beat the boss if none is lost on the way. Without `pickedUp`, every group on
 /// the road counts.
 void CheckWinnable(const LevelFile& file, const Landmarks& marks,
-                   const std::optional<PickedUp>& pickedUp, Mistakes& found) {
+                   const std::optional<PickedUp>& pickedUp, const BySettings& settings,
+                   Mistakes& found) {
     int offered = 0;
     int groups = 0;
     int outOfReach = 0;
@@ -913,7 +916,10 @@ void CheckWinnable(const LevelFile& file, const Landmarks& marks,
     const int slots = static_cast<int>(finish->jaw->healthyTeethes.size());
     const long long most = MostDamage(std::min(teeth, slots), boss->damage);
     if (boss->Health.Value() > most) {
-        Add(found, file.Where(*marks.boss, "CBoss", "Health"),
+        // With more teeth than the jaw holds, it is the jaw's slots that the boss is measured by.
+        settings.Add(
+            teeth > slots ? settings.jaw : std::nullopt, found,
+            file.Where(*marks.boss, "CBoss", "Health"),
             fmt::format("a boss with {} health cannot be beaten: the level offers {} teeth, the "
                         "runner's {} included{}, {}and at a damage of {} they take at most {}",
                         boss->Health.Value(), teeth, runnerTeeth,
@@ -924,6 +930,35 @@ void CheckWinnable(const LevelFile& file, const Landmarks& marks,
                         teeth > slots ? fmt::format("the jaw holds {} of them, ", slots) : "",
                         boss->damage, most));
     }
+}
+
+/// Where `key` is first given below `node`, as the keys and indices that lead there; false when it
+/// is not.
+bool PathTo(const engine::AssetNode& node, const std::string& key, std::vector<std::string>& path) {
+    if (node.IsObject()) {
+        bool found = false;
+        node.ForEachMember([&](const std::string& member, const engine::AssetNode& value) {
+            if (found) {
+                return;
+            }
+            path.push_back(member);
+            found = member == key || PathTo(value, key, path);
+            if (!found) {
+                path.pop_back();
+            }
+        });
+        return found;
+    }
+    if (node.IsArray()) {
+        for (std::size_t i = 0; i < node.Size(); ++i) {
+            path.push_back(std::to_string(i));
+            if (PathTo(node[i], key, path)) {
+                return true;
+            }
+            path.pop_back();
+        }
+    }
+    return false;
 }
 
 /// The stretch of x that the colliders below the object take up.
@@ -999,8 +1034,9 @@ void CheckLevel(const engine::AssetSource& assets, const SceneObject& level,
                 AskedOfSettings& asked) {
     const LevelFile file(level, root);
     const Landmarks marks = FindLandmarks(file, isBroken, found);
-    BySettings settings{file.Where().substr(0, file.Where().find(':')), std::nullopt, std::nullopt,
-                        &asked};
+    BySettings settings;
+    settings.level = file.Where().substr(0, file.Where().find(':'));
+    settings.asked = &asked;
     if (marks.runner != nullptr) {
         // A level that sets the borders of its own runner is at fault for them itself.
         const int child = file.ChildHolding(marks.runner->GetSceneObject());
@@ -1016,6 +1052,20 @@ void CheckLevel(const engine::AssetSource& assets, const SceneObject& level,
     if (core != nullptr) {
         settings.speed = Setting{core->Path(), {"speed"}, ""};
     }
+    if (marks.finish != nullptr) {
+        const int child = file.ChildHolding(*marks.finish);
+        const std::string finishFile = file.TemplateOf(child);
+        std::vector<std::string> slots;
+        if (!finishFile.empty() &&
+            &file.Top().GetTransform().Child(child) == &marks.finish->GetTransform()) {
+            const engine::JsonDocument document(
+                finishFile + std::string(TemplateExtension),
+                assets.Read(finishFile + std::string(TemplateExtension)).value_or("{}"));
+            if (PathTo(document.Root(), "healthyTeethes", slots)) {
+                settings.jaw = Setting{finishFile, slots, ""};
+            }
+        }
+    }
     CheckPartsSwitchedOn(assets, file, marks, found);
     const std::vector<Span> road = RoadOf(
         file, marks.finish != nullptr ? std::optional(marks.finish->GetTransform().Position().z)
@@ -1030,7 +1080,7 @@ void CheckLevel(const engine::AssetSource& assets, const SceneObject& level,
             [&file](const SceneObject& object) { return file.Where(object); }, asked.waysThrough);
     }
     NoteThrows(file, asked.throws);
-    CheckWinnable(file, marks, pickedUp, found);
+    CheckWinnable(file, marks, pickedUp, settings, found);
 }
 
 } // namespace content
