@@ -300,6 +300,13 @@ TEST_F(DrawingTest, EveryValueThatTheCompilerFindsForAMaterialIsOneTheShaderRead
          "_Tabbed + _Fed",
          {"_Fed", "_Tabbed"},
          {}},
+        {"\xEF\xBB\xBFuniform float _Marked;", "_Marked", {"_Marked"}, {}},
+        // A struct's members are no material's to set, as an array's elements are not.
+        {"struct Light { float power; vec4 tint; };\nuniform Light _Sun, _Lights[2];\n"
+         "uniform float _Own;",
+         "_Own + _Sun.power + _Sun.tint.x + _Lights[1].power",
+         {"_Own"},
+         {}},
         {"uniform float _Weights[2], _Gain; // and /* in a comment\nuniform vec4 /* */ _Last;",
          "_Weights[1] + _Gain + _Last.x",
          {"_Gain"},
@@ -480,6 +487,19 @@ TEST_F(DrawingTest, EachMistakeOfAShaderIsNamedOnceAtTheLineOfTheFileWhereItIsWr
          {},
          0,
          {"Own.glsl:2"}},
+        // A branch that the compiler skips skips the `#line` of what it includes, not its lines.
+        {"#ifdef VERTEX\n#include \"Shaders/Pass\"\n#endif\nfloat x = florp;\nvoid main() {}\n",
+         {},
+         0,
+         {"Own.glsl:4"}},
+        {"#ifdef _ON\n#include \"Shared\"\n#else\n#error needs _ON\n#endif\nvoid main() {}\n",
+         {},
+         0,
+         {"Own.glsl:4"}},
+        {"\xEF\xBB\xBF// Saved with the mark.\nvoid main() {\n#ifdef VERTEX\n    florp;\n#endif\n}",
+         {},
+         0,
+         {"Own.glsl:4"}},
         // A line that the engine puts before the file is quoted.
         {"void main() {}\n", {"GL_ES"}, 0, {"Own.glsl"}},
     };

@@ -196,8 +196,9 @@ void GlProgram::ListUniforms() {
 engine::CompiledValues GlProgram::Values() const {
     engine::CompiledValues values;
     for (const Uniform& uniform : _uniforms) {
-        // An array is named by its first element, `_Weights[0]`.
-        if (uniform.name.ends_with(']')) {
+        // A material gives one number or colour to a name: not to an array, which is named by
+        // its elements (`_Weights[0]`), nor to a struct's members (`_Sun.power`).
+        if (uniform.name.find_first_of("[.") != std::string::npos) {
             continue;
         }
         if (uniform.type == GL_FLOAT) {

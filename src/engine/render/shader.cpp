@@ -39,6 +39,7 @@ namespace {
 /// line says the file and its line whether or not it names the source string.
 constexpr int LinesPerFile = 1'000'000;
 constexpr std::size_t MostFiles = 2000;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsName(std::string_view token) {
     return !token.empty() && std::isdigit(static_cast<unsigned char>(token[0])) == 0 &&
@@ -181,12 +182,30 @@ void Shader::Load(const AssetFile& file) {
         int firstLine;
         int lastLine;
         std::shared_ptr<Shader> included;
+        /// Kept as it is, but followed by `#line`: a branch that the compiler skips skips the
+        /// `#line` directives of what it includes too, and its lines still count.
+        bool recounted = false;
     };
     std::vector<Replaced> replaced;
+    // For each open conditional, whether its branch so far includes a file.
+    std::vector<bool> branchIncludes;
     const auto onDirective = [&](std::string_view directive, int firstLine,
                                  int lastLine) -> const ShaderMacros* {
         const std::vector<std::string> words = ShaderTokens(directive.substr(1));
         NoteTestedMacros(words);
+        const std::string_view name = words.empty() ? std::string_view() : words[0];
+        if (name == "if" || name == "ifdef" || name == "ifndef") {
+            branchIncludes.push_back(false);
+        } else if ((name == "elif" || name == "else" || name == "endif") &&
+                   !branchIncludes.empty()) {
+            if (branchIncludes.back()) {
+                replaced.push_back({firstLine, lastLine, nullptr, true});
+            }
+            branchIncludes.back() = false;
+            if (name == "endif") {
+                branchIncludes.pop_back();
+            }
+        }
         if (words.size() > 2 && words[0] == "pragma" && words[1] == "tag") {
             _tags[words[2]] = words.size() > 3 ? words[3] : "";
             replaced.push_back({firstLine, lastLine, nullptr});
@@ -208,6 +227,7 @@ void Shader::Load(const AssetFile& file) {
             std::throw_with_nested(
                 AssetError(fmt::format("{}:{}: #include: {}", file.name, firstLine, error.what())));
         }
+        std::fill(branchIncludes.begin(), branchIncludes.end(), true);
         _floats.insert(included->_floats.begin(), included->_floats.end());
         _colors.insert(included->_colors.begin(), included->_colors.end());
         _keywords.insert(included->_keywords.begin(), included->_keywords.end());
@@ -215,10 +235,15 @@ void Shader::Load(const AssetFile& file) {
         return &included->_macros;
     };
     Reading reading([this](const Statement& statement) { NoteUniforms(statement); }, onDirective);
-    _macros = ShaderCodeReader::Read(file.bytes, file.name, reading);
+    // The mark that some editors put before a UTF-8 text is no code, as it is none to JSON.
+    std::string_view text = file.bytes;
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
+    _macros = ShaderCodeReader::Read(text, file.name, reading);
 
     // The file for the compiler: each line where it was, but those replaced.
-    const std::vector<std::string> lines = LinesOf(file.bytes);
+    const std::vector<std::string> lines = LinesOf(text);
     _parts.emplace_back();
     auto next = replaced.begin();
     for (int number = 1; number <= static_cast<int>(lines.size()); ++number) {
@@ -226,7 +251,13 @@ void Shader::Load(const AssetFile& file) {
             _parts.back().text.append(lines[number - 1]).append("\n");
             continue;
         }
-        if (next->included) {
+        if (next->recounted) {
+            for (int line = next->firstLine; line <= next->lastLine; ++line) {
+                _parts.back().text.append(lines[line - 1]).append("\n");
+            }
+            _parts.back().resumeLine = next->lastLine + 1;
+            _parts.emplace_back();
+        } else if (next->included) {
             _parts.back().included = next->included;
             _parts.back().resumeLine = next->lastLine + 1;
             _parts.emplace_back();
@@ -257,6 +288,8 @@ void Shader::Assemble(const Shader& shader, std::vector<std::string>& files, std
         source += part.text;
         if (part.included && files.size() <= MostFiles) {
             Assemble(*part.included, files, source);
+        }
+        if (part.resumeLine > 0) {
             lineDirective(part.resumeLine);
         }
     }

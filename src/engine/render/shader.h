@@ -53,11 +53,12 @@ public:
     const std::set<std::string, std::less<>>& Keywords() const { return _keywords; }
 
 private:
-    /// Some of the file's own text, then perhaps a file that it includes there.
+    /// Some of the file's own text, then perhaps a file that it includes there, and the line of
+    /// this file that comes next, where the compiler's count is to be set again.
     struct Part {
         std::string text;
         std::shared_ptr<const Shader> included;
-        /// Of this file, after what it includes.
+        /// None where the count goes on as it is.
         int resumeLine = 0;
     };
 

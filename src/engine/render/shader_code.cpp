@@ -81,6 +81,24 @@ Traced WithoutComments(const Traced& code, std::string_view file, std::string_vi
     return kept;
 }
 
+bool IsPaste(const ShaderCodeReader::Tokens& tokens, std::size_t at) {
+    return at + 1 < tokens.size() && tokens[at] == "#" && tokens[at + 1] == "#";
+}
+
+/// A macro's body with each `a ## b` made one token `ab`.
+ShaderCodeReader::Tokens Pasted(const ShaderCodeReader::Tokens& body) {
+    ShaderCodeReader::Tokens out;
+    for (std::size_t at = 0; at < body.size(); ++at) {
+        if (IsPaste(body, at) && !out.empty() && at + 2 < body.size()) {
+            out.back() += body[at + 2];
+            at += 2;
+        } else {
+            out.push_back(body[at]);
+        }
+    }
+    return out;
+}
+
 /// The tokens with the macros expanded, none within its own expansion.
 ShaderCodeReader::Tokens Expanded(const ShaderCodeReader::Tokens& tokens,
                                   const ShaderMacros& macros, std::set<std::string>& expanding) {
@@ -115,12 +133,15 @@ ShaderCodeReader::Tokens Expanded(const ShaderCodeReader::Tokens& tokens,
             }
             const std::vector<std::string>& parameters = macro->second.parameters;
             ShaderCodeReader::Tokens substituted;
-            for (const std::string& t : body) {
+            for (std::size_t b = 0; b < body.size(); ++b) {
+                const std::string& t = body[b];
                 const auto parameter = std::ranges::find(parameters, t);
                 const auto index = static_cast<std::size_t>(parameter - parameters.begin());
+                // An argument that is pasted to its neighbour is pasted as it is written.
+                const bool pasted = IsPaste(body, b + 1) || (b >= 2 && IsPaste(body, b - 2));
                 if (parameter != parameters.end() && index < arguments.size()) {
                     const ShaderCodeReader::Tokens argument =
-                        Expanded(arguments[index], macros, expanding);
+                        pasted ? arguments[index] : Expanded(arguments[index], macros, expanding);
                     substituted.insert(substituted.end(), argument.begin(), argument.end());
                 } else {
                     substituted.push_back(t);
@@ -128,6 +149,7 @@ ShaderCodeReader::Tokens Expanded(const ShaderCodeReader::Tokens& tokens,
             }
             body = std::move(substituted);
         }
+        body = Pasted(body);
         expanding.insert(token);
         const ShaderCodeReader::Tokens expansion = Expanded(body, macros, expanding);
         expanding.erase(token);

@@ -88,6 +88,7 @@ TEST_F(ShaderTest, AMaterialMaySetEveryFloatAndVec4HoweverTheDeclarationIsWritte
          {"_A", "_C"},
          {"_B"}},
         {"uniform\tfloat\f_Tabbed;\vuniform\tvec4\t_Spaced;", {"_Tabbed"}, {"_Spaced"}},
+        {"\xEF\xBB\xBFuniform float _AfterTheMark;", {"_AfterTheMark"}, {}},
         // The branches of a conditional are alternatives: what both open is opened once.
         {"#ifdef VERTEX\nvoid main() {\n    gl_Position = vec4(0.0);\n#else\nout vec4 pixel;\n"
          "void main() {\n    pixel = vec4(1.0);\n#endif\n}\nuniform float _Late;",
@@ -106,6 +107,11 @@ TEST_F(ShaderTest, AMaterialMaySetEveryFloatAndVec4HoweverTheDeclarationIsWritte
          "uniform float NAMES;",
          {"_Made", "_X", "_Y"},
          {"_MadeColor"}},
+        // Pasted names, which the compiler may refuse, and then says so at their line.
+        {"#define U(n) uniform float _##n;\n#define V(a, b) uniform vec4 a ## b;\n"
+         "#define Glow Shine\nU(Glow)\nV(_Ti, nt)",
+         {"_Glow"},
+         {"_Tint"}},
         {"struct Light { vec4 color; float power; } sun;\nuniform float _AfterStruct;",
          {"_AfterStruct"},
          {}},
