@@ -500,6 +500,12 @@ TEST_F(DrawingTest, EachMistakeOfAShaderIsNamedOnceAtTheLineOfTheFileWhereItIsWr
          {},
          0,
          {"Own.glsl:4"}},
+        // A file longer than the lines that the others are given.
+        {"#include \"Shared\"\n" + std::string(1'000'000, '\n') +
+             "float x = florp;\nvoid main() {}\n",
+         {},
+         0,
+         {"Shared.glsl:4", "Own.glsl:1000002"}},
         // A line that the engine puts before the file is quoted.
         {"void main() {}\n", {"GL_ES"}, 0, {"Own.glsl"}},
     };

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -35,10 +36,13 @@ void Shader::Describe(TypeBuilder<Shader>& type) {
 namespace {
 
 /// The lines of a file in the text that the compiler is given: file k of a shader, counted from
-/// 1 in the order that they first come, has the lines from k times this, so that the compiler's
-/// line says the file and its line whether or not it names the source string.
-constexpr int LinesPerFile = 1'000'000;
+/// 1 in the order that they first come, has the lines from k times this (or a higher power of
+/// ten, past the longest of its files), so that the compiler's line says the file and its line
+/// whether or not it names the source string.
+constexpr long long FewestLinesPerFile = 1'000'000;
 constexpr std::size_t MostFiles = 2000;
+/// The highest line that a `#line` directive may give.
+constexpr long long MostCompiledLines = std::numeric_limits<int>::max();
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsName(std::string_view token) {
@@ -267,13 +271,28 @@ void Shader::Load(const AssetFile& file) {
         number = next->lastLine;
         ++next;
     }
-    Assemble(*this, _files, _source);
+    _mostLines = static_cast<long long>(lines.size());
+    for (const Part& part : _parts) {
+        _mostLines = part.included ? std::max(_mostLines, part.included->_mostLines) : _mostLines;
+    }
+    _linesPerFile = FewestLinesPerFile;
+    while (_linesPerFile <= _mostLines) {
+        _linesPerFile *= 10;
+    }
+    Assemble(*this, _linesPerFile, _files, _source);
     if (_files.size() > MostFiles) {
         throw AssetError(fmt::format("{}: includes more than {} files", file.name, MostFiles));
     }
+    if (static_cast<long long>(_files.size() + 1) * _linesPerFile > MostCompiledLines) {
+        throw AssetError(
+            fmt::format("{}: its {} files of up to {} lines are too many lines for the "
+                        "compiler to number",
+                        file.name, _files.size(), _mostLines));
+    }
 }
 
-void Shader::Assemble(const Shader& shader, std::vector<std::string>& files, std::string& source) {
+void Shader::Assemble(const Shader& shader, long long linesPerFile, std::vector<std::string>& files,
+                      std::string& source) {
     auto found = std::ranges::find(files, shader._fileName);
     if (found == files.end()) {
         files.push_back(shader._fileName);
@@ -281,13 +300,13 @@ void Shader::Assemble(const Shader& shader, std::vector<std::string>& files, std
     }
     const int number = static_cast<int>(found - files.begin()) + 1;
     const auto lineDirective = [&](int line) {
-        source += fmt::format("#line {} {}\n", number * LinesPerFile + line, number);
+        source += fmt::format("#line {} {}\n", number * linesPerFile + line, number);
     };
     lineDirective(1);
     for (const Part& part : shader._parts) {
         source += part.text;
         if (part.included && files.size() <= MostFiles) {
-            Assemble(*part.included, files, source);
+            Assemble(*part.included, linesPerFile, files, source);
         }
         if (part.resumeLine > 0) {
             lineDirective(part.resumeLine);
@@ -296,11 +315,11 @@ void Shader::Assemble(const Shader& shader, std::vector<std::string>& files, std
 }
 
 std::optional<ShaderPlace> Shader::Place(long long compiledLine) const {
-    const long long file = compiledLine / LinesPerFile;
+    const long long file = compiledLine / _linesPerFile;
     if (file < 1 || file > static_cast<long long>(_files.size())) {
         return std::nullopt;
     }
-    return ShaderPlace{_files[file - 1], static_cast<int>(compiledLine % LinesPerFile)};
+    return ShaderPlace{_files[file - 1], static_cast<int>(compiledLine % _linesPerFile)};
 }
 
 std::optional<ShaderPlace> Shader::FirstPlaceOf(std::string_view name) const {

@@ -68,8 +68,8 @@ private:
     /// Notes the keywords that a directive tests, given as its tokens after the `#`.
     void NoteTestedMacros(const std::vector<std::string>& words);
     /// Adds the shader's parts to `source`, its files to `files`.
-    static void Assemble(const Shader& shader, std::vector<std::string>& files,
-                         std::string& source);
+    static void Assemble(const Shader& shader, long long linesPerFile,
+                         std::vector<std::string>& files, std::string& source);
 
     std::string _fileName;
     std::vector<Part> _parts;
@@ -77,6 +77,9 @@ private:
     /// Those it defines, for a file that includes it.
     ShaderMacros _macros;
     std::string _source;
+    /// Of the longest of its files, and how many lines of Source() each is given.
+    long long _mostLines = 0;
+    long long _linesPerFile = 0;
     std::map<std::string, std::string, std::less<>> _tags;
     std::set<std::string, std::less<>> _floats;
     std::set<std::string, std::less<>> _colors;
