@@ -529,3 +529,31 @@ TEST_F(DrawingTest, EachMistakeOfAShaderIsNamedOnceAtTheLineOfTheFileWhereItIsWr
         }
     }
 }
+
+TEST_F(DrawingTest, EachCompilersWayOfWritingAPlaceIsReadBack) {
+    AddFile("Own.glsl", "float a;\nfloat b;\nfloat c;\n");
+    const std::shared_ptr<Shader> shader = LoadAsset<Shader>("Own");
+    struct Case {
+        std::string log;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"1:1000003(5): error: `florp' undeclared", {"Own.glsl:3: error: `florp' undeclared"}},
+        {"ERROR: 0:1000003: 'florp' : undeclared identifier",
+         {"Own.glsl:3: ERROR: 'florp' : undeclared identifier"}},
+        {"0(1000003) : error C1008: undefined variable \"florp\"",
+         {"Own.glsl:3: error C1008: undefined variable \"florp\""}},
+        // Warnings among the errors, several errors on one line, and CRLF line ends.
+        {"1(1000002) : warning C7050: \"b\" might be used before being initialized\r\n"
+         "1(1000003) : error C0000: syntax error\r\nWARNING: 0:1000001: 'a' : unused\r\n"
+         "1:1000003(9): error: one\r\n1:1000003(12): error: two\r\n",
+         {"Own.glsl:3: error C0000: syntax error", "Own.glsl:3: error: one",
+          "Own.glsl:3: error: two"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        std::vector<std::string> placed;
+        backends::PlaceComplaints(*shader, "", c.log, placed);
+        EXPECT_THAT(placed, ElementsAreArray(c.said));
+    }
+}

@@ -50,8 +50,8 @@ std::optional<long long> NumberAt(std::string_view text, std::size_t& at) {
 }
 
 /// One entry of a log: the line that it names, if any, and its words. Compilers write the
-/// place as `0:12(5): error: ...` or as `ERROR: 0:12: ...`: the source string, the line, and
-/// perhaps the column.
+/// place as `0:12(5): error: ...`, as `ERROR: 0:12: ...` or as `0(12) : error ...`: the source
+/// string, the line, and perhaps the column.
 struct Complaint {
     std::optional<long long> line;
     std::string words;
@@ -71,16 +71,21 @@ Complaint Read(std::string_view entry) {
     }
     std::size_t at = kind.size();
     const std::optional<long long> source = NumberAt(entry, at);
-    if (!source || at >= entry.size() || entry[at] != ':') {
+    const bool inParentheses = at < entry.size() && entry[at] == '(';
+    if (!source || at >= entry.size() || (entry[at] != ':' && !inParentheses)) {
         return {std::nullopt, std::string(entry)};
     }
     ++at;
     const std::optional<long long> line = NumberAt(entry, at);
-    if (!line) {
+    if (!line || (inParentheses && (at >= entry.size() || entry[at] != ')'))) {
         return {std::nullopt, std::string(entry)};
     }
     if (at < entry.size() && entry[at] == '(') {
         at = std::min(entry.find(')', at), entry.size() - 1) + 1;
+    }
+    at += inParentheses ? 1 : 0;
+    while (at < entry.size() && entry[at] == ' ') {
+        ++at;
     }
     if (at < entry.size() && entry[at] == ':') {
         ++at;
@@ -98,13 +103,20 @@ bool IsWarning(std::string_view words) {
     return start == "warning";
 }
 
-/// Adds each error of the log to `placed` as `file:line: words`, at the line of the file where
-/// it is written, unless it is there already.
-void Place(const engine::Shader& shader, const std::string& before, const std::string& log,
-           std::vector<std::string>& placed) {
+engine::AssetError Complaints(const std::vector<std::string>& placed) {
+    return engine::AssetError(fmt::format("{}", fmt::join(placed, "\n")));
+}
+
+} // namespace
+
+void PlaceComplaints(const engine::Shader& shader, const std::string& before,
+                     const std::string& log, std::vector<std::string>& placed) {
     const std::string program = shader.Path() + ".glsl";
     std::istringstream entries(log);
     for (std::string entry; std::getline(entries, entry);) {
+        if (entry.ends_with('\r')) {
+            entry.pop_back();
+        }
         const Complaint complaint = Read(entry);
         if (complaint.words.empty() || IsWarning(complaint.words)) {
             continue;
@@ -140,12 +152,6 @@ void Place(const engine::Shader& shader, const std::string& before, const std::s
     }
 }
 
-engine::AssetError Complaints(const std::vector<std::string>& placed) {
-    return engine::AssetError(fmt::format("{}", fmt::join(placed, "\n")));
-}
-
-} // namespace
-
 void GlProgram::Build(const engine::Shader& shader, const std::string& definitions) {
     const auto before = [&](GLenum stage) {
         return fmt::format("#version 300 es\nprecision highp float;\n{}{}",
@@ -157,7 +163,8 @@ void GlProgram::Build(const engine::Shader& shader, const std::string& definitio
     std::vector<std::string> complaints;
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
         const std::string lines = before(stage);
-        Place(shader, lines, CompileStage(_name, stage, lines + shader.Source()), complaints);
+        PlaceComplaints(shader, lines, CompileStage(_name, stage, lines + shader.Source()),
+                        complaints);
     }
     if (!complaints.empty()) {
         throw Complaints(complaints);
@@ -170,7 +177,8 @@ void GlProgram::Build(const engine::Shader& shader, const std::string& definitio
         GLsizei length = 0;
         glGetProgramInfoLog(_name, LongestLog, &length, log.data());
         log.resize(static_cast<std::size_t>(length));
-        Place(shader, "", log.empty() ? "error: the program does not link" : log, complaints);
+        PlaceComplaints(shader, "", log.empty() ? "error: the program does not link" : log,
+                        complaints);
         throw Complaints(complaints);
     }
     if (const GLuint block = glGetUniformBlockIndex(_name, "Pass"); block != GL_INVALID_INDEX) {

@@ -13,6 +13,12 @@ namespace backends {
 /// Where every program finds the values of the pass.
 inline constexpr GLuint PassBinding = 0;
 
+/// Adds each error of a compiler's or a linker's log to `placed` as `file:line: words`, at the
+/// line of the file where it is written, unless it is there already; `before` is what the
+/// compiler was given before the shader's Source().
+void PlaceComplaints(const engine::Shader& shader, const std::string& before,
+                     const std::string& log, std::vector<std::string>& placed);
+
 /// One compiled variant of a shader.
 class GlProgram {
 public:
