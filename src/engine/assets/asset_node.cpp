@@ -174,6 +174,38 @@ std::size_t TokenStart(std::string_view text, std::size_t last) {
     return start;
 }
 
+/// Whether the number that `token` writes in JSON's form is whole, judged by its digits: a double
+/// rounds a few fractions, such as 100.000000000000001 and 1e-400, to whole numbers.
+bool WritesWholeNumber(std::string_view token) {
+    const std::size_t exponentAt = token.find_first_of("eE");
+    const std::string_view mantissa = token.substr(0, exponentAt);
+    // Far beyond the digits of any text, and far from overflowing the sums below.
+    constexpr std::int64_t FarExponent = std::int64_t{1} << 50;
+    std::int64_t exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        std::string_view digits = token.substr(exponentAt + 1);
+        const bool negative = digits.starts_with('-');
+        digits.remove_prefix(digits.starts_with('+') || negative ? 1 : 0);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        exponent = error == std::errc() ? std::min(exponent, FarExponent) : FarExponent;
+        exponent = negative ? -exponent : exponent;
+    }
+    const std::size_t point = mantissa.find('.');
+    const std::size_t sign = mantissa.starts_with('-') ? 1 : 0;
+    const std::size_t integralDigits = std::min(point, mantissa.size()) - sign;
+    // Whole where no digit but 0 comes at or after the point, once the exponent has moved it.
+    std::int64_t digit = 0;
+    std::int64_t lastNonZero = -1;
+    for (const char c : mantissa.substr(sign)) {
+        if (c != '.') {
+            lastNonZero = c != '0' ? digit : lastNonZero;
+            ++digit;
+        }
+    }
+    return lastNonZero < static_cast<std::int64_t>(integralDigits) + exponent;
+}
+
 /// What the parser says is wrong, without its own code and place, which the message gives in its
 /// own way.
 std::string ParserProblem(const std::exception& error) {
@@ -194,6 +226,9 @@ struct JsonDocument::Tree {
     Json root;
     /// For an asset, the line of each value, in the order in which the file gives them.
     std::vector<int> lines;
+    /// The fractions that a double holds as whole numbers, as the file writes them, by how many
+    /// values come before them.
+    std::unordered_map<std::size_t, std::string> fractions;
 
     /// Where each value lies, noted once, when the first message asks for it, so that the place
     /// of each of many mistakes costs as much as the way down to it.
@@ -223,7 +258,10 @@ public:
     bool boolean(bool value) { return Add(Json(value)); }
     bool number_integer(Json::number_integer_t value) { return Add(Json(value)); }
     bool number_unsigned(Json::number_unsigned_t value) { return Add(Json(value)); }
-    bool number_float(Json::number_float_t value, const Json::string_t&) {
+    bool number_float(Json::number_float_t value, const Json::string_t& token) {
+        if (std::trunc(value) == value && !WritesWholeNumber(token)) {
+            _fractions.emplace(_added, token);
+        }
         return Add(Json(value));
     }
     bool string(Json::string_t& value) { return Add(Json(std::move(value))); }
@@ -278,6 +316,7 @@ public:
 
     Json TakeRoot() { return std::move(_root); }
     std::vector<int> TakeLines() { return std::move(_lines); }
+    std::unordered_map<std::size_t, std::string> TakeFractions() { return std::move(_fractions); }
 
 private:
     /// An object or a list that the parser is within.
@@ -326,6 +365,7 @@ private:
     }
 
     bool Add(Json value) {
+        ++_added;
         NoteLine();
         Slot(std::move(value));
         return true;
@@ -336,6 +376,7 @@ private:
             throw AssetError(fmt::format("{}:{}: lists and objects nest deeper than {}",
                                          _document._name, LineRead(), MaxNesting));
         }
+        ++_added;
         NoteLine();
         _open.push_back({&Slot(std::move(value))});
         return true;
@@ -385,6 +426,9 @@ private:
     Json _root;
     std::vector<OpenValue> _open;
     std::vector<int> _lines;
+    /// How many values have been read so far.
+    std::size_t _added = 0;
+    std::unordered_map<std::size_t, std::string> _fractions;
 };
 
 JsonDocument::JsonDocument(std::string name, std::string_view text, UnknownFields unknownFields)
@@ -400,6 +444,7 @@ JsonDocument::JsonDocument(std::string name, std::string_view text, UnknownField
     }
     _tree->root = builder.TakeRoot();
     _tree->lines = builder.TakeLines();
+    _tree->fractions = builder.TakeFractions();
 }
 
 JsonDocument::~JsonDocument() = default;
@@ -456,7 +501,7 @@ std::int64_t AssetNode::Integer(std::int64_t min, std::int64_t max) const {
     }
     if (json.is_number_float()) {
         const auto value = json.get<double>();
-        Expect(std::trunc(value) == value, "a whole number");
+        Expect(std::trunc(value) == value && WrittenFraction() == nullptr, "a whole number");
         return static_cast<std::int64_t>(value);
     }
     return json.get<std::int64_t>();
@@ -689,11 +734,25 @@ std::string AssetNode::Given() const {
     if (json.is_object()) {
         return "an object";
     }
-    std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::string* fraction = json.is_number_float() ? WrittenFraction() : nullptr;
+    std::string text =
+        fraction != nullptr ? *fraction : json.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (text.size() > Longest) {
         text = text.substr(0, Longest - 3) + "...";
     }
     return text;
+}
+
+const std::string* AssetNode::WrittenFraction() const {
+    const std::unordered_map<std::size_t, std::string>& fractions = _document->_tree->fractions;
+    if (fractions.empty()) {
+        return nullptr;
+    }
+    const Positions& positions = _document->_tree->PositionsOfValues();
+    const auto at = positions.find(&ValueAt(_value));
+    const auto fraction =
+        at != positions.end() ? fractions.find(at->second.order) : fractions.end();
+    return fraction != fractions.end() ? &fraction->second : nullptr;
 }
 
 std::string ToJson(double value) {

@@ -123,6 +123,9 @@ private:
     [[noreturn]] void FailAtMember(const std::string& key, std::string_view problem) const;
     /// Refuses this value unless it `holds`, as not the kind of value expected.
     void Expect(bool holds, std::string_view kind) const;
+    /// Of a number that the file writes as a fraction and a double holds as a whole number, such
+    /// as 100.000000000000001, the number as written; else null.
+    const std::string* WrittenFraction() const;
     /// What this value is, for a message: such as `"yes"`, `2.5` or `a list of 2`.
     std::string Given() const;
 

@@ -9,6 +9,9 @@ bool ContinuesCharacter(char c) {
     return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
 }
 
+/// The byte order mark that some editors put at the start of a file, and show as nothing.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 } // namespace
 
 TextPlace TextPlaces::At(std::size_t offset) {
@@ -26,7 +29,8 @@ TextPlace TextPlaces::At(std::size_t offset) {
         if (endsLine) {
             ++_place.line;
             _place.column = 1;
-        } else if (c != '\r' && !ContinuesCharacter(c)) {
+        } else if (c != '\r' && !ContinuesCharacter(c) &&
+                   (_counted > 0 || !_text.starts_with(ByteOrderMark))) {
             ++_place.column;
         }
     }

@@ -7,7 +7,8 @@ namespace engine {
 
 /// A place in a text as an editor shows it: the line and the column, both counted from 1. A line
 /// ends at "\n", at "\r\n" or at a lone "\r", so that a file saved with any of them is counted as
-/// it looks. A column counts characters, not bytes: each UTF-8 sequence is one.
+/// it looks. A column counts characters, not bytes: each UTF-8 sequence is one, and the byte order
+/// mark that may begin a file none.
 struct TextPlace {
     int line = 1;
     int column = 1;

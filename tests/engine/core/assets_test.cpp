@@ -263,6 +263,7 @@ TEST_F(AssetsTest, ASyntaxErrorIsNamedAtItsLineAndTheColumnOfItsCharacter) {
         {"{\r\"name\": \"a\",\r\"position\": [0, 0 0]}", "3:19: syntax error while parsing array"},
         {"{\r\n\"name\": \"a\",\r\n\"position\": [0, 0 0]}",
          "3:19: syntax error while parsing array"},
+        {"\xef\xbb\xbf{\"name\": \"a\" 1}", "1:14: syntax error while parsing object"},
     };
     for (const auto& [json, error] : cases) {
         SCOPED_TRACE(json);
@@ -306,6 +307,10 @@ TEST_F(AssetsTest, AWholeNumberIsWholeHoweverItIsWritten) {
         {"20.5", "expected a whole number, not 20.5"},
         {"1e-1", "expected a whole number, not 0.1"},
         {"3e9", "expected a number from -2147483648 to 2147483647, not 3000000000.0"},
+        // Fractions that a double rounds to whole numbers, named as they are written.
+        {"20.000000000000001", "expected a whole number, not 20.000000000000001"},
+        {"19.99999999999999999", "expected a whole number, not 19.99999999999999999"},
+        {"1e-400", "expected a whole number, not 1e-400"},
     };
     for (const auto& [number, problem] : refused) {
         SCOPED_TRACE(number);

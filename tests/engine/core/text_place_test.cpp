@@ -25,6 +25,12 @@ TEST(TextPlaceTest, EachKindOfLineEndEndsOneLineAndColumnsCountCharacters) {
              {"\r\r\n\n", 4, 4, 1},
              // "é" is two bytes and one character.
              {"\xc3\xa9x", 2, 1, 2},
+             // A byte order mark, which an editor shows as nothing, is no character.
+             {"\xef\xbb\xbf{x", 4, 1, 2},
+             {"\xef\xbb\xbf"
+              "a\r\xef\xbb\xbf"
+              "b",
+              8, 2, 2},
              {"ab", 99, 1, 3},
          }) {
         SCOPED_TRACE(fmt::format("{:?} at {}", text, offset));
