@@ -301,6 +301,13 @@ TEST_F(DrawingTest, EveryValueThatTheCompilerFindsForAMaterialIsOneTheShaderRead
          {"_Fed", "_Tabbed"},
          {}},
         {"\xEF\xBB\xBFuniform float _Marked;", "_Marked", {"_Marked"}, {}},
+        // What must come before any code comes before the engine's own.
+        {"#version 300 es\n// The extensions.\n#extension GL_OES_standard_derivatives : enable\n"
+         "#ifdef GL_EXT_shader_texture_lod\n#extension GL_EXT_shader_texture_lod : enable\n"
+         "#endif\nuniform float _AfterExtensions;",
+         "_AfterExtensions",
+         {"_AfterExtensions"},
+         {}},
         // A struct's members are no material's to set, as an array's elements are not.
         {"struct Light { float power; vec4 tint; };\nuniform Light _Sun, _Lights[2];\n"
          "uniform float _Own;",
@@ -500,6 +507,11 @@ TEST_F(DrawingTest, EachMistakeOfAShaderIsNamedOnceAtTheLineOfTheFileWhereItIsWr
          {},
          0,
          {"Own.glsl:4"}},
+        {"#version 300 es\n#extension GL_OES_standard_derivatives : enable\nvoid main() {\n"
+         "#ifdef VERTEX\n    florp;\n#endif\n}\n",
+         {},
+         0,
+         {"Own.glsl:5"}},
         // A file longer than the lines that the others are given.
         {"#include \"Shared\"\n" + std::string(1'000'000, '\n') +
              "float x = florp;\nvoid main() {}\n",

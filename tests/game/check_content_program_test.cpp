@@ -99,6 +99,28 @@ TEST(CheckContentProgramTest, EachShaderMistakeIsOneLineAtTheFileAndLineWhereItI
 #endif
 }
 
+TEST(CheckContentProgramTest, APreviewDrawnWithABrokenShaderNamesItsMistakeAndTakesNoPicture) {
+#ifndef PREVIEW_PROGRAM
+    GTEST_SKIP() << "this build cannot start the preview";
+#else
+    const TemporaryFolder folder;
+    const std::string assets = CopyShippedAssets(folder.Path());
+    std::string lit = folder.Read("assets/Shaders/Lit.glsl").value();
+    lit.replace(lit.find("length(toCamera)"), 16, "length(florp)");
+    folder.Write("assets/Shaders/Lit.glsl", lit);
+
+    const ProgramOutcome outcome = RunCommand(fmt::format(
+        "cd '{}' && ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen '{}' Levels/1 "
+        "picture.png --size 32,32 --assets '{}' 2>&1",
+        folder.Path(), PREVIEW_PROGRAM, assets));
+
+    EXPECT_THAT(outcome.output,
+                testing::StartsWith("preview: Shaders/Lit.glsl:63: error: `florp' undeclared\n"));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_FALSE(folder.Read("picture.png"));
+#endif
+}
+
 TEST(CheckContentProgramTest, AFolderThatHoldsNoAssetsIsOneSentence) {
 #ifndef CHECK_CONTENT_PROGRAM
     GTEST_SKIP() << "this build cannot start the content check";

@@ -165,6 +165,15 @@ void PlaceStudio(Options& options) {
     Environment::RefreshLighting();
 }
 
+/// What ends a run of the game, such as a shader that does not compile, leaves no picture of
+/// what is left.
+void RefuseFailure(const Runtime& runtime, const std::string& picture) {
+    if (const auto& failure = runtime.Failure()) {
+        std::filesystem::remove(picture);
+        throw std::runtime_error(*failure);
+    }
+}
+
 void Preview(const std::string& path, const std::string& picture, Options options) {
     const Vec2 size = options.Take("--size", Vec2(720, 720));
     const backends::Offscreen screen({static_cast<int>(size.x), static_cast<int>(size.y)});
@@ -187,10 +196,12 @@ void Preview(const std::string& path, const std::string& picture, Options option
             throw backends::StoppedError(signal);
         }
         runtime.Frame(FrameSeconds);
+        RefuseFailure(runtime, picture);
     }
     bool saved = false;
     Rendering::SaveScreenshot(picture, [&saved](bool success) { saved = success; });
     runtime.Frame(FrameSeconds);
+    RefuseFailure(runtime, picture);
     if (!saved) {
         throw std::runtime_error("cannot write " + picture);
     }

@@ -149,18 +149,23 @@ namespace {
 class Reading final : public ShaderCodeReader::Listener {
 public:
     explicit Reading(std::function<void(const Statement&)> statement,
-                     std::function<const ShaderMacros*(std::string_view, int, int)> directive)
-        : _statement(std::move(statement)), _directive(std::move(directive)) {}
+                     std::function<const ShaderMacros*(std::string_view, int, int)> directive,
+                     std::function<void(int)> code)
+        : _statement(std::move(statement)),
+          _directive(std::move(directive)),
+          _code(std::move(code)) {}
 
     void OnStatement(const Statement& statement) override { _statement(statement); }
     const ShaderMacros* OnDirective(std::string_view directive, int firstLine,
                                     int lastLine) override {
         return _directive(directive, firstLine, lastLine);
     }
+    void OnCode(int line) override { _code(line); }
 
 private:
     std::function<void(const Statement&)> _statement;
     std::function<const ShaderMacros*(std::string_view, int, int)> _directive;
+    std::function<void(int)> _code;
 };
 
 /// The text's lines without their ends, as TextPlaces counts them.
@@ -193,11 +198,28 @@ void Shader::Load(const AssetFile& file) {
     std::vector<Replaced> replaced;
     // For each open conditional, whether its branch so far includes a file.
     std::vector<bool> branchIncludes;
+    // The line from which on the file may hold code: before it come only directives, such as
+    // `#extension`, which must come before any code, and no conditional is open there.
+    int codeStart = 1;
+    bool hasCode = false;
+    bool hasDirectives = false;
     const auto onDirective = [&](std::string_view directive, int firstLine,
                                  int lastLine) -> const ShaderMacros* {
         const std::vector<std::string> words = ShaderTokens(directive.substr(1));
         NoteTestedMacros(words);
         const std::string_view name = words.empty() ? std::string_view() : words[0];
+        if (name == "version" && !hasCode && !hasDirectives) {
+            // The engine writes the version before what it defines, and this is the one.
+            if (words != std::vector<std::string>{"version", "300", "es"}) {
+                throw AssetError(
+                    fmt::format("{}:{}: the engine compiles every shader as "
+                                "`#version 300 es`, not as `{}`",
+                                file.name, firstLine, directive));
+            }
+            replaced.push_back({firstLine, lastLine, nullptr});
+        }
+        hasDirectives = true;
+        hasCode = hasCode || name == "include";
         if (name == "if" || name == "ifdef" || name == "ifndef") {
             branchIncludes.push_back(false);
         } else if ((name == "elif" || name == "else" || name == "endif") &&
@@ -209,6 +231,9 @@ void Shader::Load(const AssetFile& file) {
             if (name == "endif") {
                 branchIncludes.pop_back();
             }
+        }
+        if (!hasCode && branchIncludes.empty()) {
+            codeStart = lastLine + 1;
         }
         if (words.size() > 2 && words[0] == "pragma" && words[1] == "tag") {
             _tags[words[2]] = words.size() > 3 ? words[3] : "";
@@ -238,7 +263,8 @@ void Shader::Load(const AssetFile& file) {
         replaced.push_back({firstLine, lastLine, included});
         return &included->_macros;
     };
-    Reading reading([this](const Statement& statement) { NoteUniforms(statement); }, onDirective);
+    Reading reading([this](const Statement& statement) { NoteUniforms(statement); }, onDirective,
+                    [&](int) { hasCode = true; });
     // The mark that some editors put before a UTF-8 text is no code, as it is none to JSON.
     std::string_view text = file.bytes;
     if (text.starts_with(ByteOrderMark)) {
@@ -251,6 +277,11 @@ void Shader::Load(const AssetFile& file) {
     _parts.emplace_back();
     auto next = replaced.begin();
     for (int number = 1; number <= static_cast<int>(lines.size()); ++number) {
+        if (number == codeStart && number > 1) {
+            _parts.back().resumeLine = number;
+            _parts.emplace_back();
+            _codePart = _parts.size() - 1;
+        }
         if (next == replaced.end() || next->firstLine != number) {
             _parts.back().text.append(lines[number - 1]).append("\n");
             continue;
@@ -279,7 +310,7 @@ void Shader::Load(const AssetFile& file) {
     while (_linesPerFile <= _mostLines) {
         _linesPerFile *= 10;
     }
-    Assemble(*this, _linesPerFile, _files, _source);
+    Assemble(*this, _linesPerFile, _files, _source, &_codeStart);
     if (_files.size() > MostFiles) {
         throw AssetError(fmt::format("{}: includes more than {} files", file.name, MostFiles));
     }
@@ -292,7 +323,7 @@ void Shader::Load(const AssetFile& file) {
 }
 
 void Shader::Assemble(const Shader& shader, long long linesPerFile, std::vector<std::string>& files,
-                      std::string& source) {
+                      std::string& source, std::size_t* codeStart) {
     auto found = std::ranges::find(files, shader._fileName);
     if (found == files.end()) {
         files.push_back(shader._fileName);
@@ -302,11 +333,18 @@ void Shader::Assemble(const Shader& shader, long long linesPerFile, std::vector<
     const auto lineDirective = [&](int line) {
         source += fmt::format("#line {} {}\n", number * linesPerFile + line, number);
     };
+    if (codeStart != nullptr) {
+        *codeStart = source.size();
+    }
     lineDirective(1);
-    for (const Part& part : shader._parts) {
+    for (std::size_t index = 0; index < shader._parts.size(); ++index) {
+        const Part& part = shader._parts[index];
         source += part.text;
         if (part.included && files.size() <= MostFiles) {
-            Assemble(*part.included, linesPerFile, files, source);
+            Assemble(*part.included, linesPerFile, files, source, nullptr);
+        }
+        if (codeStart != nullptr && index + 1 == shader._codePart) {
+            *codeStart = source.size();
         }
         if (part.resumeLine > 0) {
             lineDirective(part.resumeLine);

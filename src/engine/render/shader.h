@@ -32,6 +32,9 @@ public:
     /// What the compiler is given after its own definitions: the file as written, with what it
     /// includes in place and `#line` before each file's lines, so that Place() can name them.
     const std::string& Source() const { return _source; }
+    /// Where in Source() the first code may be put, such as a precision that the engine gives:
+    /// before it come only the directives that must come before any code, and then a `#line`.
+    std::size_t CodeStart() const { return _codeStart; }
     /// The file and its line of a line of Source() as the compiler numbers it; none for a line
     /// that comes before Source(), such as the compiler's own definitions.
     std::optional<ShaderPlace> Place(long long compiledLine) const;
@@ -69,7 +72,8 @@ private:
     void NoteTestedMacros(const std::vector<std::string>& words);
     /// Adds the shader's parts to `source`, its files to `files`.
     static void Assemble(const Shader& shader, long long linesPerFile,
-                         std::vector<std::string>& files, std::string& source);
+                         std::vector<std::string>& files, std::string& source,
+                         std::size_t* codeStart);
 
     std::string _fileName;
     std::vector<Part> _parts;
@@ -77,6 +81,9 @@ private:
     /// Those it defines, for a file that includes it.
     ShaderMacros _macros;
     std::string _source;
+    std::size_t _codeStart = 0;
+    /// The first of _parts that may hold code; 0 when the first does.
+    std::size_t _codePart = 0;
     /// Of the longest of its files, and how many lines of Source() each is given.
     long long _mostLines = 0;
     long long _linesPerFile = 0;

@@ -294,6 +294,9 @@ ShaderMacros ShaderCodeReader::Read(std::string_view text, std::string_view file
         const std::size_t first = line.find_first_not_of(" \t\v\f");
         if (first == std::string_view::npos || line[first] != '#') {
             const Tokens tokens = ShaderTokens(line);
+            if (!tokens.empty()) {
+                listener.OnCode(places.LineAt(code.from[start + first]));
+            }
             run.insert(run.end(), tokens.begin(), tokens.end());
             start = end + 1;
             continue;

@@ -42,6 +42,8 @@ public:
         /// as an include does, or null.
         virtual const ShaderMacros* OnDirective(std::string_view directive, int firstLine,
                                                 int lastLine) = 0;
+        /// Each line that holds code outside directives, in every branch.
+        virtual void OnCode(int /*line*/) {}
     };
 
     /// Throws AssetError, named at its line, for a comment that has no end. Gives the macros

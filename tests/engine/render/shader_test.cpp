@@ -135,8 +135,9 @@ TEST_F(ShaderTest, CommentsLeaveTheLinesAndTheKeywordsAsTheyAre) {
                      "#ifdef \\\n _CONTINUED\n#endif")
                     ->Keywords(),
                 ElementsAreArray({"_BARE", "_CONTINUED", "_SPACED"}));
-    // Each line where it was, for the compiler's messages, after the `#line` that numbers them.
-    EXPECT_EQ(std::ranges::count(shader->Source(), '\n'), 1 + 10);
+    // Each line where it was, for the compiler's messages, after the `#line` that numbers them
+    // and another where its code may begin.
+    EXPECT_EQ(std::ranges::count(shader->Source(), '\n'), 2 + 10);
 
     // Macros that double at each step stop the reading rather than stall it.
     std::string doubling = "#define M0 x\n";
@@ -151,6 +152,11 @@ TEST_F(ShaderTest, CommentsLeaveTheLinesAndTheKeywordsAsTheyAre) {
     EXPECT_THAT([] { LoadAsset<Shader>("Open"); },
                 testing::ThrowsMessage<AssetError>(
                     HasSubstr("Open.glsl:2: the comment that begins here has no end")));
+    // The engine gives the version; an author may write the same.
+    EXPECT_THAT([&] { Read("// A note.\n#version 310 es\nvoid main() {}\n"); },
+                testing::ThrowsMessage<AssetError>(testing::ContainsRegex(
+                    ":2: the engine compiles every shader as `#version 300 es`")));
+    EXPECT_NO_THROW(Read("#version 300 es\nvoid main() {}\n"));
     // Mistakes that the loader finds are named at their lines, whatever the line ends.
     for (const std::string end : {"\n", "\r\n", "\r"}) {
         SCOPED_TRACE(testing::PrintToString(end));
