@@ -154,17 +154,19 @@ void PlaceComplaints(const engine::Shader& shader, const std::string& before,
 
 void GlProgram::Build(const engine::Shader& shader, const std::string& definitions) {
     const auto before = [&](GLenum stage) {
-        return fmt::format("#version 300 es\nprecision highp float;\n{}{}",
+        return fmt::format("#version 300 es\n{}{}",
                            stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n"
                                                      : "#define VARYING in\n",
                            definitions);
     };
+    // After the file's `#extension` lines, which must come before any code.
+    std::string source = shader.Source();
+    source.insert(shader.CodeStart(), "precision highp float;\n");
     // A mistake in what both stages compile is named once.
     std::vector<std::string> complaints;
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
         const std::string lines = before(stage);
-        PlaceComplaints(shader, lines, CompileStage(_name, stage, lines + shader.Source()),
-                        complaints);
+        PlaceComplaints(shader, lines, CompileStage(_name, stage, lines + source), complaints);
     }
     if (!complaints.empty()) {
         throw Complaints(complaints);
