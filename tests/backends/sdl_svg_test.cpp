@@ -156,6 +156,40 @@ TEST(SdlSvgTest, DrawsEachFormThatASpritePassesAsSvgDrawsIt) {
         {"a gradient by href", red + R"(<linearGradient id="also" href="#red"/>)" + rect +
                                    R"svg( fill="url(#also)"/>)svg"},
         {"a paint's colour for what is no gradient", rect + R"svg( fill="url(#nothing) red"/>)svg"},
+        {"a comment in a style attribute",
+         rect + R"( style="/* red */ fill: #f00 /* not blue */"/>)"},
+        {"inherit in an attribute", R"(<g fill="#f00">)" + rect + R"( fill="inherit"/></g>)"},
+        {"display none in capitals",
+         rect + R"( fill="#f00"/>)" + rect + R"( fill="#00f" display="NONE"/>)"},
+        {"visibility hidden in capitals",
+         rect + R"( fill="#f00"/>)" + rect + R"( fill="#00f" style="visibility: Hidden"/>)"},
+        {"fill-rule in capitals",
+         R"(<path fill="#f00" fill-rule="EvenOdd" d="M0 0H10V10H0Z M1 1H9V9H1Z"/>)", 2, 2, Clear},
+        {"an opacity within an opacity",
+         R"(<g opacity="0.5">)" + rect + R"( fill="#f00" opacity="0.5"/></g>)",
+         2,
+         2,
+         {255, 0, 0, 64}},
+        {"a <use>'s opacity over its copy's",
+         R"(<defs><rect id="r" width="10" height="10" fill="#f00" opacity="0.5"/></defs>
+            <use href="#r" style="opacity: 50%"/>)",
+         2,
+         2,
+         {255, 0, 0, 64}},
+        {"fill-opacity in a percentage",
+         rect + R"( fill="#f00" fill-opacity="50%"/>)",
+         2,
+         2,
+         {255, 0, 0, 127}},
+        {"arc flags without blanks", R"(<path fill="#f00" d="M0 5a5 5 0 0110 0z"/>)", 5, 2},
+        {"a width in a percentage", R"(<rect width="50%" height="100%" fill="#f00"/>)", 4, 8},
+        {"href over xlink:href",
+         red + R"(<linearGradient id="blue"><stop stop-color="#00f"/></linearGradient>
+            <linearGradient id="also" href="#red" xlink:href="#blue"/>)" +
+             rect + R"svg( fill="url(#also)"/>)svg"},
+        {"paint-order with the fill first",
+         rect + R"( fill="#f00" stroke="#00f" stroke-width="4" paint-order="fill markers"/>)"},
+        {"mix-blend-mode normal", rect + R"( fill="#f00" style="mix-blend-mode: Normal"/>)"},
     };
     for (const Case& each : cases) {
         const std::string svg = fmt::format(
@@ -225,6 +259,11 @@ TEST(SdlSvgTest, PlacesAViewBoxAsSvgPlacesItInAPictureOfAnotherShape) {
         }
         EXPECT_EQ(drawn, colour) << view << " at " << x << ", " << y;
     }
+    // A percentage is of the viewBox, not of the size.
+    const engine::Bitmap half = Drawn(R"(<svg width="10" height="10" viewBox="0 0 20 20">
+        <rect x="50%" width="50%" height="100%" fill="#f00"/></svg>)");
+    EXPECT_EQ(PixelAt(half, 7, 5), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(half, 2, 5)[3], 0);
 }
 
 // What draws today must draw the same once a sprite has rewritten it.

@@ -30,11 +30,23 @@ constexpr std::string_view Gradients[] = {"linearGradient", "radialGradient"};
 /// What places and sizes an element: SVG takes it from a style as well, the drawing only from
 /// an attribute.
 constexpr std::string_view Geometry[] = {"x", "y", "width", "height", "r", "rx", "ry", "cx", "cy"};
+/// The lengths of a shape that a percentage gives of the viewport's width, of its height, or of
+/// its diagonal over the square root of 2; the drawing knows no percentages in them.
+constexpr std::string_view Widths[] = {"x", "width", "rx", "cx", "x1", "x2"};
+constexpr std::string_view Heights[] = {"y", "height", "ry", "cy", "y1", "y2"};
+/// The properties whose values are words, which SVG reads in any case, the drawing in lower case.
+constexpr std::string_view Keywords[] = {"display",       "visibility",     "fill-rule",
+                                         "clip-rule",     "stroke-linecap", "stroke-linejoin",
+                                         "gradientUnits", "spreadMethod"};
+/// The opacities that the drawing reads only as numbers; opacity itself is written as a product.
+constexpr std::string_view Opacities[] = {"fill-opacity", "stroke-opacity", "stop-opacity"};
 
 /// The elements that draw otherwise than SVG draws them, and why.
 struct Refusal {
     std::string_view name;
     std::string_view why;
+    /// For a property, the value that draws as the drawing draws anyway.
+    std::string_view neutral = "none";
 };
 constexpr Refusal RefusedElements[] = {
     {"text", "the drawing knows no text: draw the letters as a <path>"},
@@ -53,6 +65,8 @@ constexpr Refusal RefusedProperties[] = {
     {"marker-start", "the drawing draws no markers: draw them as shapes"},
     {"marker-mid", "the drawing draws no markers: draw them as shapes"},
     {"marker-end", "the drawing draws no markers: draw them as shapes"},
+    {"mix-blend-mode",
+     "the drawing lays each shape over what is below it: draw the blend's colours", "normal"},
 };
 
 /// The properties that give a colour; a paint may also be none or a gradient, by url().
@@ -62,6 +76,13 @@ constexpr std::string_view Colours[] = {"fill",        "stroke",         "stop-c
 
 bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
     return std::ranges::find(names, name) != names.end();
+}
+
+/// Whether a paint-order, in lower case, paints the stroke before the fill: what it leaves out
+/// comes after what it names, in the order fill, stroke, markers.
+bool PaintsStrokeFirst(std::string_view order) {
+    const std::size_t stroke = order.find("stroke");
+    return stroke != order.npos && stroke < std::min(order.find("fill"), order.size());
 }
 
 /// The first of the picture's mistakes by its place.
@@ -247,13 +268,17 @@ public:
     }
 
     /// The picture for the drawing, with the size given in px.
-    std::string Write(float width, float height, const std::optional<std::array<float, 6>>& view) {
+    /// `viewport` is the width and height that a percentage is of: the viewBox's, or the size.
+    std::string Write(float width, float height, const std::optional<std::array<float, 6>>& view,
+                      std::array<float, 2> viewport) {
         _most = MostGrowth * _svg.size() + MostGrowthFloor;
+        _viewport = viewport;
         _written = "<svg";
         WriteAttributes(0, {"width", "height", "style", "class", "viewBox", "preserveAspectRatio"},
                         false);
         _written += fmt::format(" width=\"{}\" height=\"{}\"", width, height);
         WriteStyle(0);
+        const float opacity = WriteOpacity(0, 1);
         _written += "><defs>";
         // The drawing finds a gradient only once it has read it.
         for (std::size_t i = 0; i < _elements.size(); ++i) {
@@ -267,7 +292,7 @@ public:
         }
         _writing[0] = true;
         for (const std::size_t child : _elements[0].children) {
-            WriteElement(child, true, false, 1);
+            WriteElement(child, true, false, 1, opacity);
         }
         _written += view ? "</g></svg>" : "</svg>";
         return std::move(_written);
@@ -345,10 +370,31 @@ private:
             }
             return std::string(value);
         };
+        const std::string lower = SvgLower(SvgTrimmed(value));
         for (const Refusal& refused : RefusedProperties) {
-            if (property == refused.name && SvgLower(value) != "none") {
+            if (property == refused.name && lower != refused.neutral) {
                 return refuse(fmt::format("\"{}\" does not draw: {}", property, refused.why));
             }
+        }
+        // What the parent gives is what the drawing takes where the value is left out.
+        if (lower == "inherit") {
+            return lower;
+        }
+        if (property == "paint-order" && PaintsStrokeFirst(lower)) {
+            return refuse(
+                "\"paint-order\" that paints the stroke before the fill does not draw: the "
+                "drawing paints the fill first; draw the stroke as a shape of its own below");
+        }
+        if (IsOneOf(property, Keywords)) {
+            return lower;
+        }
+        if (IsOneOf(property, Opacities)) {
+            const auto opacity = SvgOpacity(value);
+            return opacity ? fmt::format("{}", *opacity) : std::string(value);
+        }
+        if (property == "d") {
+            return value.find_first_of("aA") == value.npos ? std::string(value)
+                                                           : SvgSpacedArcFlags(value);
         }
         if (!IsOneOf(property, Colours)) {
             return std::string(value);
@@ -409,24 +455,54 @@ private:
 
     void WriteAttributes(std::size_t element, std::initializer_list<std::string_view> left,
                          bool copy) {
-        for (const SvgAttribute& attribute : _elements[element].attributes) {
+        const SvgElement& written = _elements[element];
+        for (const SvgAttribute& attribute : written.attributes) {
+            // Of href and xlink:href, SVG takes href.
             if (std::ranges::find(left, attribute.name) != left.end() ||
-                (copy && attribute.name == "id") || Styled(element, attribute.name)) {
+                (copy && attribute.name == "id") || attribute.name == "opacity" ||
+                (attribute.name == "xlink:href" && written.Attribute("href")) ||
+                Styled(element, attribute.name)) {
+                continue;
+            }
+            std::string value = Written(attribute.name, attribute.value, 0, nullptr);
+            if (value == "inherit") {
                 continue;
             }
             // The drawing knows a gradient's reference only by its older name.
             const std::string_view name =
                 attribute.name == "href" ? std::string_view("xlink:href") : attribute.name;
-            _written += fmt::format(" {}=\"{}\"", name,
-                                    Quoted(Written(attribute.name, attribute.value, 0, nullptr)));
+            _written += fmt::format(" {}=\"{}\"", name, Quoted(InPx(written, name, value)));
         }
         for (const SvgDeclaration& declaration : _styles.ofElements[element]) {
             if (IsOneOf(declaration.property, Geometry) &&
                 std::ranges::find(left, declaration.property) == left.end()) {
                 _written +=
-                    fmt::format(" {}=\"{}\"", declaration.property, Quoted(declaration.value));
+                    fmt::format(" {}=\"{}\"", declaration.property,
+                                Quoted(InPx(written, declaration.property, declaration.value)));
             }
         }
+    }
+
+    /// A shape's length in a percentage of the viewport as px; any other value as it is.
+    std::string InPx(const SvgElement& element, std::string_view name,
+                     std::string_view value) const {
+        std::string_view digits = SvgTrimmed(value);
+        if (!digits.ends_with('%') || !IsOneOf(element.name, Shapes)) {
+            return std::string(value);
+        }
+        digits.remove_suffix(1);
+        digits.remove_prefix(digits.starts_with('+') ? 1 : 0);
+        float percent = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), percent);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+            return std::string(value);
+        }
+        const float whole = IsOneOf(name, Widths) ? _viewport[0]
+                            : IsOneOf(name, Heights)
+                                ? _viewport[1]
+                                : std::hypot(_viewport[0], _viewport[1]) / std::sqrt(2.0f);
+        return fmt::format("{}", percent / 100 * whole);
     }
 
     /// Last, so that it wins over the attributes, as the sheets and the style attribute do. What
@@ -439,7 +515,7 @@ private:
         }
         _written += " style=\"";
         for (const SvgDeclaration& declaration : declarations) {
-            if (SvgLower(declaration.value) == "inherit") {
+            if (SvgLower(declaration.value) == "inherit" || declaration.property == "opacity") {
                 continue;
             }
             _written +=
@@ -476,19 +552,34 @@ private:
         _written += ">";
     }
 
+    /// Writes the opacity of the element as SVG composes it, its own times its parent's, since
+    /// the drawing takes an element's own in place of its parent's; returns it.
+    float WriteOpacity(std::size_t element, float parent) {
+        const auto own = Specified(element, "opacity");
+        const float opacity =
+            parent *
+            (own && SvgLower(SvgTrimmed(*own)) != "inherit" ? SvgOpacity(*own).value_or(1) : 1);
+        if (opacity < 1) {
+            _written += fmt::format(" opacity=\"{}\"", opacity);
+        }
+        return opacity;
+    }
+
     /// Writes what draws of the element, `visible` being what its parent passes down, and
-    /// `copy` whether it is drawn for a <use>.
-    void WriteElement(std::size_t element, bool visible, bool copy, std::size_t depth) {
+    /// `copy` whether it is drawn for a <use>; `opacity` is its parent's, as SVG composes it.
+    void WriteElement(std::size_t element, bool visible, bool copy, std::size_t depth,
+                      float opacity) {
         const SvgElement& written = _elements[element];
         // What has display none the drawing leaves out by itself, from the style written here.
         const bool shape = IsOneOf(written.name, Shapes);
         if (!shape && written.name != "g" && written.name != "a" && written.name != "use") {
             return;
         }
-        if (const auto visibility = Specified(element, "visibility")) {
-            visible = *visibility == "visible"                               ? true
-                      : *visibility == "hidden" || *visibility == "collapse" ? false
-                                                                             : visible;
+        if (const auto specified = Specified(element, "visibility")) {
+            const std::string visibility = SvgLower(SvgTrimmed(*specified));
+            visible = visibility == "visible"                              ? true
+                      : visibility == "hidden" || visibility == "collapse" ? false
+                                                                           : visible;
         }
         if (shape && !visible) {
             return;
@@ -523,8 +614,9 @@ private:
                                         transform ? Quoted(transform->value) : "", dx, dy);
             }
             WriteStyle(element);
+            const float copied = WriteOpacity(element, opacity);
             _written += ">";
-            WriteElement(target, visible, true, depth + 1);
+            WriteElement(target, visible, true, depth + 1, copied);
             _written += "</g>";
             if (_written.size() > _most) {
                 throw SvgError(_svg, written.at,
@@ -538,9 +630,10 @@ private:
             _written += name;
             WriteAttributes(element, {"style", "class", "href", "xlink:href"}, copy);
             WriteStyle(element);
+            const float within = WriteOpacity(element, opacity);
             _written += ">";
             for (const std::size_t child : written.children) {
-                WriteElement(child, visible, copy, depth + 1);
+                WriteElement(child, visible, copy, depth + 1, within);
             }
             _written += "</";
             _written += name;
@@ -557,6 +650,7 @@ private:
     std::string _written;
     /// How long the written picture may grow.
     std::size_t _most = 0;
+    std::array<float, 2> _viewport{};
 };
 
 } // namespace
@@ -605,7 +699,12 @@ SvgDrawing ReadSvg(std::string_view svg) {
     if (const SvgAttribute* border = root.Attribute("data-border")) {
         drawing.border = border->value;
     }
-    drawing.svg = picture.Write(drawing.width, drawing.height, view);
+    std::array viewport{drawing.width, drawing.height};
+    if (view) {
+        const auto box = *Numbers(root.Attribute("viewBox")->value);
+        viewport = {box[2], box[3]};
+    }
+    drawing.svg = picture.Write(drawing.width, drawing.height, view, viewport);
     return drawing;
 }
 

@@ -47,6 +47,18 @@ std::size_t FindOutside(std::string_view text, std::size_t from, std::string_vie
     return text.npos;
 }
 
+/// The text with its comments turned into blanks, so that a place in it stays where it was written.
+std::string WithoutComments(std::string_view written) {
+    std::string text(written);
+    for (std::size_t at = text.find("/*"); at != text.npos; at = text.find("/*", at)) {
+        const std::size_t end = std::min(text.find("*/", at + 2), text.size() - 2) + 2;
+        std::fill(text.begin() + static_cast<std::ptrdiff_t>(at),
+                  text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+        at = end;
+    }
+    return text;
+}
+
 /// An element as one step of a selector names it: `rect.tooth#left`.
 struct Compound {
     std::string_view type;
@@ -248,14 +260,7 @@ struct Sheet {
 
 /// Reads one stretch of a <style>'s text, which begins at `base` in the picture.
 void ReadSheet(std::string_view svg, std::string_view written, std::size_t base, Sheet& sheet) {
-    // The comments become blanks, so that a place in the text stays where it was written.
-    std::string& text = sheet.texts.emplace_back(written);
-    for (std::size_t at = text.find("/*"); at != text.npos; at = text.find("/*", at)) {
-        const std::size_t end = std::min(text.find("*/", at + 2), text.size() - 2) + 2;
-        std::fill(text.begin() + static_cast<std::ptrdiff_t>(at),
-                  text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
-        at = end;
-    }
+    std::string& text = sheet.texts.emplace_back(WithoutComments(written));
     for (std::size_t at = text.find_first_not_of(Blanks); at != text.npos;
          at = text.find_first_not_of(Blanks, at)) {
         if (text[at] == '@') {
@@ -301,7 +306,10 @@ void ReadSheet(std::string_view svg, std::string_view written, std::size_t base,
 
 } // namespace
 
-std::vector<SvgDeclaration> SvgDeclarations(std::string_view text, std::size_t at, bool literal) {
+std::vector<SvgDeclaration> SvgDeclarations(std::string_view given, std::size_t at, bool literal) {
+    // A style attribute may hold comments as a sheet does.
+    const std::string uncommented = WithoutComments(given);
+    const std::string_view text = uncommented;
     std::vector<SvgDeclaration> declarations;
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t end = std::min(FindOutside(text, from, ";"), text.size());

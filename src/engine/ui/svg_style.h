@@ -27,7 +27,7 @@ struct SvgDeclaration {
 
 /// The declarations of a style attribute or of a rule, `fill: red; stroke: blue`, whose text
 /// begins at `at` in the picture; where the text is not `literal`, as written, each is placed at
-/// its start. One without a ':' is passed over, as SVG does.
+/// its start. One without a ':' is passed over, as SVG does, and so are comments.
 std::vector<SvgDeclaration> SvgDeclarations(std::string_view text, std::size_t at, bool literal);
 
 /// What the <style> sheets and the style attributes give the elements.

@@ -275,4 +275,72 @@ std::optional<float> SvgLength(std::string_view text) {
     return value * found->px;
 }
 
+std::optional<float> SvgOpacity(std::string_view text) {
+    text = SvgTrimmed(text);
+    const bool percent = text.ends_with('%');
+    text.remove_suffix(percent ? 1 : 0);
+    text.remove_prefix(text.starts_with('+') ? 1 : 0);
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    if (text.empty() || error != std::errc() || end != text.end() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return std::clamp(percent ? value / 100 : value, 0.0f, 1.0f);
+}
+
+std::string SvgSpacedArcFlags(std::string_view data) {
+    constexpr std::size_t ArcNumbers = 7;
+    std::string spaced;
+    spaced.reserve(data.size() + data.size() / 4);
+    bool arc = false;
+    std::size_t number = 0;
+    for (std::size_t at = 0; at < data.size();) {
+        const char c = data[at];
+        const bool isDigit = c >= '0' && c <= '9';
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            // An exponent belongs to its number, and is passed below.
+            arc = c == 'a' || c == 'A';
+            number = 0;
+            spaced += c;
+            ++at;
+        } else if (arc && (number % ArcNumbers == 3 || number % ArcNumbers == 4) &&
+                   (c == '0' || c == '1')) {
+            // A flag is one digit, however close the next number stands.
+            spaced += c;
+            spaced += ' ';
+            ++number;
+            ++at;
+        } else if (isDigit || c == '.' || c == '-' || c == '+') {
+            std::size_t end = at + 1;
+            bool point = c == '.';
+            while (end < data.size()) {
+                const char d = data[end];
+                if (d >= '0' && d <= '9') {
+                    ++end;
+                } else if (d == '.' && !point) {
+                    point = true;
+                    ++end;
+                } else if ((d == 'e' || d == 'E') && end + 1 < data.size() &&
+                           ((data[end + 1] >= '0' && data[end + 1] <= '9') ||
+                            ((data[end + 1] == '-' || data[end + 1] == '+') &&
+                             end + 2 < data.size() && data[end + 2] >= '0' &&
+                             data[end + 2] <= '9'))) {
+                    end += 2;
+                    point = true;
+                } else {
+                    break;
+                }
+            }
+            spaced.append(data.substr(at, end - at));
+            spaced += ' ';
+            ++number;
+            at = end;
+        } else {
+            spaced += c;
+            ++at;
+        }
+    }
+    return spaced;
+}
+
 } // namespace engine

@@ -32,4 +32,12 @@ inline constexpr std::string_view SvgLengthForms =
 /// for any other text, or for one below zero.
 std::optional<float> SvgLength(std::string_view text);
 
+/// An opacity from 0 to 1, from a number or a percentage, held within those bounds as SVG holds
+/// it; nothing for any other text.
+std::optional<float> SvgOpacity(std::string_view text);
+
+/// A path's data with a blank after each flag of an arc, which may be written without one
+/// ("a5 5 0 011 1"), so that a reader that takes "011" for one number reads it too.
+std::string SvgSpacedArcFlags(std::string_view data);
+
 } // namespace engine
