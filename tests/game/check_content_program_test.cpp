@@ -70,6 +70,8 @@ TEST(CheckContentProgramTest, EachShaderMistakeIsOneLineAtTheFileAndLineWhereItI
     // Line 12 of the file that Lit and Depth include, and line 49 of Lit, in linear fog only.
     change("Shaders/Mesh.glsl", "vec4(position, 1.0)", "vec4(position, zork)");
     change("Shaders/Lit.glsl", "exp(-fog.y * range)", "exp(-fog.y * florp)");
+    // Line 16 of the shader that draws the world's normals in place of a material's own.
+    change("Shaders/Normals.glsl", "gl_FragCoord.z)", "gl_FragCoord.z + florp)");
     // Uniforms written as the language allows: one that the sky's materials set, and one that
     // none does, which only the compiler's list holds the reading to.
     change("Shaders/Sky.glsl", "uniform float _TopSpan;", "uniform float \\\n    _TopSpan;");
@@ -90,11 +92,11 @@ TEST(CheckContentProgramTest, EachShaderMistakeIsOneLineAtTheFileAndLineWhereItI
         EXPECT_EQ(std::ranges::count(lines, line), 0) << line;
         lines.push_back(line);
     }
-    EXPECT_THAT(
-        lines,
-        testing::Each(testing::ContainsRegex("^Shaders/(Mesh\\.glsl:12|Lit\\.glsl:49): .*error")));
+    EXPECT_THAT(lines, testing::Each(testing::ContainsRegex(
+                           "^Shaders/(Mesh\\.glsl:12|Lit\\.glsl:49|Normals\\.glsl:16): .*error")));
     EXPECT_THAT(lines, testing::Contains("Shaders/Mesh.glsl:12: error: `zork' undeclared"));
     EXPECT_THAT(lines, testing::Contains("Shaders/Lit.glsl:49: error: `florp' undeclared"));
+    EXPECT_THAT(lines, testing::Contains("Shaders/Normals.glsl:16: error: `florp' undeclared"));
     EXPECT_EQ(outcome.status, 1);
 #endif
 }

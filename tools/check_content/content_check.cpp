@@ -420,7 +420,8 @@ void CheckRunSpeed(const CoreConfig& core, const engine::Template& finish, Mista
 /// Compiles the material's shader as the first draws with it would, in every kind of shadow and
 /// fog, and names each of the compiler's complaints, and each value that the compiler finds and
 /// the reading of the shader has missed, at the shader's files.
-void Compile(const engine::Material& material, engine::RenderBackend& backend, Mistakes& found) {
+void CompileShader(const engine::Material& material, engine::RenderBackend& backend,
+                   Mistakes& found) {
     engine::PassValues values;
     for (const engine::ShadowMode shadows : engine::EnumValues<engine::ShadowMode>()) {
         values.shadow.w = static_cast<float>(shadows);
@@ -440,6 +441,24 @@ void Compile(const engine::Material& material, engine::RenderBackend& backend, M
             }
         }
     }
+}
+
+/// Compiles each shader that draws with the material: its own, and the one that draws the
+/// world's normals in its place, with its keywords, for a camera that asks for them.
+void Compile(const engine::Material& material, engine::RenderBackend& backend, Mistakes& found) {
+    CompileShader(material, backend, found);
+    std::shared_ptr<engine::Shader> normals;
+    try {
+        normals = engine::LoadAsset<engine::Shader>(engine::RenderService::NormalsShader);
+    } catch (const engine::AssetError&) {
+        // Named where its file is loaded.
+        return;
+    }
+    engine::Material replaced(normals);
+    for (const std::string& keyword : material.Keywords()) {
+        replaced.SetKeyword(keyword, true);
+    }
+    CompileShader(replaced, backend, found);
 }
 
 /// Holds a level to its rules even when something that it places is broken, which the loading of
