@@ -124,12 +124,14 @@ void PlaceComplaints(const engine::Shader& shader, const std::string& before,
         std::string said;
         if (!complaint.line) {
             // A message of the linker names no line, but may quote a name: `name' or 'name'.
+            // Each stage has a `main` of its own, and the first is only the first stage's.
             const std::size_t open = complaint.words.find_first_of("`'");
             const std::size_t close = complaint.words.find('\'', open + 1);
+            const std::string name = open == std::string::npos || close == std::string::npos
+                                         ? std::string()
+                                         : complaint.words.substr(open + 1, close - open - 1);
             const auto place =
-                open == std::string::npos || close == std::string::npos
-                    ? std::nullopt
-                    : shader.FirstPlaceOf(complaint.words.substr(open + 1, close - open - 1));
+                name.empty() || name == "main" ? std::nullopt : shader.FirstPlaceOf(name);
             said = place ? fmt::format("{}:{}: {}", place->file, place->line, complaint.words)
                          : fmt::format("{}: {}", program, complaint.words);
         } else if (const auto place = shader.Place(*complaint.line)) {
