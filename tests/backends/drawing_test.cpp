@@ -518,7 +518,7 @@ TEST_F(DrawingTest, EachMistakeOfAShaderIsNamedOnceAtTheLineOfTheFileWhereItIsWr
          {},
          0,
          {"Shared.glsl:4", "Own.glsl:1000002"}},
-        // Nor is a stage that lacks its own `main` at another stage's.
+        // A stage that lacks a `main` of its own is named at the file, not at another stage's.
         {"#ifdef VERTEX\nvoid main() { gl_Position = vec4(1.0); }\n#endif\n", {}, 0, {"Own.glsl"}},
         // A line that the engine puts before the file is quoted.
         {"void main() {}\n", {"GL_ES"}, 0, {"Own.glsl"}},
