@@ -1,5 +1,7 @@
 #include "check_content/content_check.h"
 
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "support/engine_test.h"
@@ -691,8 +693,34 @@ TEST(ContentCheckTest, NamesEachFileThatTheGameNeverLoads) {
         std::string added;
         std::string text;
         std::string mistake;
+        /// Edits of files that the game loads, each from one text to another.
+        std::vector<std::array<std::string, 3>> edits = {};
     };
+    // A file named where the game does not read a name of a file is not loaded by it: in a
+    // shader's comment, or as an object's name where a template was meant.
+    const std::string commentedOut =
+        "Shaders/Old.glsl: no material names this shader, and no "
+        "shader includes it";
     const Case cases[] = {
+        {{{"Shaders/Pass.glsl", "Shaders/Old.glsl"}},
+         "",
+         "",
+         commentedOut,
+         {{"Shaders/Sky.glsl", R"(#include "Shaders/FullScreen")",
+           "#include \"Shaders/FullScreen\"\n// #include \"Shaders/Old\", as it was"}}},
+        {{{"Shaders/Pass.glsl", "Shaders/Old.glsl"}},
+         "",
+         "",
+         commentedOut,
+         {{"Shaders/Sky.glsl", R"(#include "Shaders/FullScreen")",
+           "#include \"Shaders/FullScreen\" /* or\n#include \"Shaders/Old\" */"}}},
+        {{{"Obstacles/Spikes2.json", "Obstacles/Spikes4.json"}},
+         "",
+         "",
+         "Obstacles/Spikes4.json: no level, scene or template places this template",
+         {{"Levels/4.json", R"({ "template": "Recruits/Six", "position": [-1.8, 0, 42] },)",
+           R"({ "template": "Recruits/Six", "position": [-1.8, 0, 42] },
+              { "name": "Obstacles/Spikes4", "position": [0, 0, 50] },)"}}},
         {{{"Sprites/Skins/Classic.svg", "Sprites/Skins/Licorice.svg"}},
          "Configs/CollectionPage3.json",
          R"({ "type": "CollectionConfig", "skinPrices": [900],
@@ -741,6 +769,9 @@ TEST(ContentCheckTest, NamesEachFileThatTheGameNeverLoads) {
         }
         if (!c.added.empty()) {
             assets.Add(c.added, c.text);
+        }
+        for (const auto& [file, from, to] : c.edits) {
+            assets.Change(file, from, to);
         }
         EXPECT_THAT(assets.Check(), ElementsAre(HasSubstr(c.mistake)));
     }

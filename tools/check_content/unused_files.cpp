@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "engine/assets/asset_node.h"
+#include "engine/render/shader_code.h"
 
 namespace content {
 namespace {
 
 constexpr std::string_view JsonExtension = ".json";
 constexpr std::string_view ShaderExtension = ".glsl";
-constexpr std::string_view Include = "#include";
+constexpr std::string_view Include = "include";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 /// The path by which the game names a file: without its extension.
 std::string PathOf(const std::string& file) {
@@ -52,24 +54,39 @@ void NamedIn(const engine::AssetNode& node, const Names& names, std::vector<std:
             NamedIn(node[i], names, named);
         }
     } else if (node.IsObject()) {
-        node.ForEachMember([&](const std::string&, const engine::AssetNode& value) {
-            NamedIn(value, names, named);
+        node.ForEachMember([&](const std::string& key, const engine::AssetNode& value) {
+            // An object's name and id, and those that the schemes and tabs match, name no file
+            // however they read: an object named "Obstacles/Spikes4" places no template.
+            if (key != "name" && key != "id") {
+                NamedIn(value, names, named);
+            }
         });
     }
 }
 
-/// What a shader includes: `#include "Shaders/Pass"` on a line of its own.
-void IncludedIn(const std::string& text, const Names& names, std::vector<std::string>& named) {
-    for (std::size_t at = text.find(Include); at != std::string::npos;
-         at = text.find(Include, at + Include.size())) {
-        const std::size_t open = text.find('"', at);
-        const std::size_t close = open != std::string::npos ? text.find('"', open + 1) : open;
-        const std::size_t end = text.find('\n', at);
-        if (close != std::string::npos && close < end) {
-            names.Add(text.substr(open + 1, close - open - 1), named);
+/// What a shader includes, read as the game reads it: an `#include "Shaders/Pass"` in a comment
+/// or beyond a line continuation is none, and one in any branch of a conditional is.
+class Includes : public engine::ShaderCodeReader::Listener {
+public:
+    Includes(const Names& names, std::vector<std::string>& named) : _names(names), _named(named) {}
+
+    void OnStatement(const engine::ShaderCodeReader::Tokens&) override {}
+
+    const engine::ShaderMacros* OnDirective(std::string_view directive, int, int) override {
+        const std::vector<std::string> words = engine::ShaderTokens(directive.substr(1));
+        const std::size_t open = directive.find('"');
+        const std::size_t close =
+            open != std::string_view::npos ? directive.find('"', open + 1) : open;
+        if (!words.empty() && words[0] == Include && close != std::string_view::npos) {
+            _names.Add(std::string(directive.substr(open + 1, close - open - 1)), _named);
         }
+        return nullptr;
     }
-}
+
+private:
+    const Names& _names;
+    std::vector<std::string>& _named;
+};
 
 /// The "type" that a JSON file states, or "" for a template.
 std::string StatedType(const engine::JsonDocument& document) {
@@ -151,7 +168,17 @@ void CheckEveryFileIsLoaded(const engine::AssetSource& assets, const std::set<st
                     return at->second;
                 }
             } else if (file.ends_with(ShaderExtension)) {
-                IncludedIn(text, names, leads);
+                Includes includes(names, leads);
+                // As the game reads it, past the mark that some editors put before the text.
+                const std::string_view code =
+                    std::string_view(text).starts_with(ByteOrderMark)
+                        ? std::string_view(text).substr(ByteOrderMark.size())
+                        : std::string_view(text);
+                try {
+                    engine::ShaderCodeReader::Read(code, file, includes);
+                } catch (const std::exception&) {
+                    return at->second;
+                }
             }
             at->second = std::move(leads);
         }
