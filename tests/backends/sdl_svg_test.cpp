@@ -206,6 +206,26 @@ TEST(SdlSvgTest, DrawsEachFormThatASpritePassesAsSvgDrawsIt) {
     }
 }
 
+// As a drawing program may save it: the doctype's entities, the SVG namespace under a prefix.
+TEST(SdlSvgTest, DrawsAPictureWithTheEntitiesAndNamespacesThatItDeclares) {
+    const char* pictures[] = {
+        R"(<?xml version="1.0" encoding="utf-8"?>
+           <!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "svg11.dtd" [
+               <!ENTITY ns_svg "http://www.w3.org/2000/svg"> <!-- a note > -->
+               <!ENTITY % unused "x"> <!ENTITY red "#f00"> <!ENTITY fill "fill: &red;">
+           ]>
+           <svg xmlns="&ns_svg;" width="10" height="10"><style>rect { &fill; }</style>
+               <rect width="10" height="10" fill="#00f"/></svg>)",
+        R"(<svg:svg xmlns:svg="http://www.w3.org/2000/svg" width="10" height="10"><svg:g
+               fill="#f00"><svg:rect width="10" height="10"/></svg:g></svg:svg>)",
+        R"(<svg xmlns:s="http://www.w3.org/2000/svg" width="10" height="10"><s:style>g &gt;
+               rect { fill: &#35;f00 }</s:style><g><rect width="10" height="10"/></g></svg>)",
+    };
+    for (const char* picture : pictures) {
+        EXPECT_EQ(PixelAt(Drawn(picture), 5, 5), (Rgba{255, 0, 0, 255})) << picture;
+    }
+}
+
 TEST(SdlSvgTest, DrawsAPictureAtTheSizeThatItsUnitsGive) {
     struct Case {
         const char* width;

@@ -253,8 +253,7 @@ public:
             }
             for (const SvgAttribute& attribute : element.attributes) {
                 if (attribute.name == "style") {
-                    for (const SvgDeclaration& declaration :
-                         SvgDeclarations(attribute.value, attribute.at, attribute.literal)) {
+                    for (const SvgDeclaration& declaration : SvgDeclarations(attribute)) {
                         checkStyled(declaration);
                     }
                 } else {

@@ -258,9 +258,9 @@ struct Sheet {
     std::vector<std::vector<SvgDeclaration>> rules;
 };
 
-/// Reads one stretch of a <style>'s text, which begins at `base` in the picture.
-void ReadSheet(std::string_view svg, std::string_view written, std::size_t base, Sheet& sheet) {
-    std::string& text = sheet.texts.emplace_back(WithoutComments(written));
+/// Reads one stretch of a <style>'s text.
+void ReadSheet(std::string_view svg, const SvgText& written, Sheet& sheet) {
+    std::string& text = sheet.texts.emplace_back(WithoutComments(written.value));
     for (std::size_t at = text.find_first_not_of(Blanks); at != text.npos;
          at = text.find_first_not_of(Blanks, at)) {
         if (text[at] == '@') {
@@ -268,14 +268,14 @@ void ReadSheet(std::string_view svg, std::string_view written, std::size_t base,
             while (end < text.size() && IsIdentifierCharacter(text[end])) {
                 ++end;
             }
-            throw SvgError(svg, base + at,
+            throw SvgError(svg, written.PlaceOf(at),
                            fmt::format("the style sheet's {} does not draw: a sheet holds rules "
                                        "alone, each selectors and their declarations in braces",
                                        text.substr(at, end - at)));
         }
         const std::size_t open = FindOutside(text, at, "{}");
         if (open == text.npos || text[open] == '}') {
-            throw SvgError(svg, base + at,
+            throw SvgError(svg, written.PlaceOf(at),
                            "the style sheet has no rule here: a rule is selectors and their "
                            "declarations in braces, such as .tooth { fill: #fff }");
         }
@@ -288,8 +288,8 @@ void ReadSheet(std::string_view svg, std::string_view written, std::size_t base,
             const std::string_view trimmed = SvgTrimmed(one);
             auto selector = ParseSelector(trimmed);
             if (!selector) {
-                const std::size_t place =
-                    base + at + from + std::min(one.find_first_not_of(Blanks), one.size());
+                const std::size_t place = written.PlaceOf(
+                    at + from + std::min(one.find_first_not_of(Blanks), one.size()));
                 throw SvgError(svg, place,
                                fmt::format("the selector \"{}\" does not draw: {}", trimmed,
                                            SvgSelectorForms));
@@ -298,17 +298,18 @@ void ReadSheet(std::string_view svg, std::string_view written, std::size_t base,
             sheet.selectors.push_back(std::move(*selector));
             from = comma + 1;
         }
-        sheet.rules.push_back(SvgDeclarations(
-            std::string_view(text).substr(open + 1, close - open - 1), base + open + 1, true));
+        sheet.rules.push_back(SvgDeclarations(written, open + 1, close));
         at = close + 1;
     }
 }
 
 } // namespace
 
-std::vector<SvgDeclaration> SvgDeclarations(std::string_view given, std::size_t at, bool literal) {
+std::vector<SvgDeclaration> SvgDeclarations(const SvgText& given, std::size_t begin,
+                                            std::size_t stop) {
     // A style attribute may hold comments as a sheet does.
-    const std::string uncommented = WithoutComments(given);
+    const std::string uncommented =
+        WithoutComments(std::string_view(given.value).substr(begin, stop - begin));
     const std::string_view text = uncommented;
     std::vector<SvgDeclaration> declarations;
     for (std::size_t from = 0; from < text.size();) {
@@ -325,7 +326,7 @@ std::vector<SvgDeclaration> SvgDeclarations(std::string_view given, std::size_t 
             }
             declaration.value = value;
             declaration.at =
-                at + (literal ? static_cast<std::size_t>(value.data() - text.data()) : 0);
+                given.PlaceOf(begin + static_cast<std::size_t>(value.data() - text.data()));
             if (!declaration.property.empty() && !value.empty()) {
                 declarations.push_back(std::move(declaration));
             }
@@ -341,8 +342,8 @@ SvgStyles CascadeSvgStyles(std::string_view svg, const std::vector<SvgElement>& 
     for (const SvgElement& element : elements) {
         if (element.name == "style") {
             firstStyle = std::min(firstStyle, element.at);
-            for (const auto& [text, at] : element.text) {
-                ReadSheet(svg, text, at, sheet);
+            for (const SvgText& text : element.text) {
+                ReadSheet(svg, text, sheet);
             }
         }
     }
@@ -417,8 +418,7 @@ SvgStyles CascadeSvgStyles(std::string_view svg, const std::vector<SvgElement>& 
         }
         const std::vector<SvgDeclaration> own = [&]() -> std::vector<SvgDeclaration> {
             const SvgAttribute* style = elements[element].Attribute("style");
-            return style ? SvgDeclarations(style->value, style->at, style->literal)
-                         : std::vector<SvgDeclaration>{};
+            return style ? SvgDeclarations(*style) : std::vector<SvgDeclaration>{};
         }();
         for (std::size_t d = 0; d < own.size(); ++d) {
             weigh({&own[d], own[d].important ? 4 : 2, {}, sheetDeclarations + d});

@@ -25,10 +25,11 @@ struct SvgDeclaration {
     std::size_t at = 0;
 };
 
-/// The declarations of a style attribute or of a rule, `fill: red; stroke: blue`, whose text
-/// begins at `at` in the picture; where the text is not `literal`, as written, each is placed at
-/// its start. One without a ':' is passed over, as SVG does, and so are comments.
-std::vector<SvgDeclaration> SvgDeclarations(std::string_view text, std::size_t at, bool literal);
+/// The declarations of a style attribute or of a rule, `fill: red; stroke: blue`, in `text` from
+/// `begin` to `stop`, each placed where its value was written. One without a ':' is passed over, as
+/// SVG does, and so are comments.
+std::vector<SvgDeclaration> SvgDeclarations(const SvgText& text, std::size_t begin = 0,
+                                            std::size_t stop = std::string_view::npos);
 
 /// What the <style> sheets and the style attributes give the elements.
 struct SvgStyles {

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <iterator>
 #include <tuple>
+#include <unordered_map>
 
 #include <fmt/core.h>
 
 #include "engine/core/text_place.h"
+#include "engine/ui/svg_text.h"
 
 namespace engine {
 namespace {
@@ -38,46 +40,189 @@ void AppendUtf8(std::string& text, std::uint32_t code) {
     }
 }
 
-/// The value with its character references replaced; one that is not known stays as written.
-std::string Unescaped(std::string_view raw) {
-    constexpr std::pair<std::string_view, char> Named[] = {
-        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
-    std::string value;
-    value.reserve(raw.size());
-    for (std::size_t at = 0; at < raw.size(); ++at) {
-        const std::size_t end = raw[at] == '&' ? raw.find(';', at) : raw.npos;
-        if (end == raw.npos) {
-            value += raw[at];
-            continue;
-        }
-        const std::string_view name = raw.substr(at + 1, end - at - 1);
-        bool known = false;
-        for (const auto& [entity, c] : Named) {
-            if (name == entity) {
-                value += c;
-                known = true;
-            }
-        }
-        if (!known && name.starts_with('#')) {
-            const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
-            const std::string_view digits = name.substr(hex ? 2 : 1);
-            std::uint32_t code = 0;
-            const auto [past, error] =
-                std::from_chars(digits.begin(), digits.end(), code, hex ? 16 : 10);
-            known = !digits.empty() && error == std::errc() && past == digits.end() && code > 0 &&
-                    code < 0x110000;
-            if (known) {
-                AppendUtf8(value, code);
-            }
-        }
-        if (known) {
-            at = end;
-        } else {
-            value += raw[at];
-        }
-    }
-    return value;
+bool IsName(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, IsNameCharacter) &&
+           !(name[0] >= '0' && name[0] <= '9') && name[0] != '-' && name[0] != '.';
 }
+
+/// The namespace of SVG's elements, which a prefix may name.
+constexpr std::string_view SvgNamespace = "http://www.w3.org/2000/svg";
+
+/// How many times its own size the entities of a picture may make it, above a floor for a small
+/// picture: far more than a name for a colour or a namespace needs, and still in step with it.
+constexpr std::size_t MostEntityGrowth = 16;
+constexpr std::size_t MostEntityGrowthFloor = std::size_t{1} << 20;
+
+/// Replaces the references in a picture's text: to characters, to the entities that XML names
+/// itself and to those that the picture's doctype declares.
+class References {
+public:
+    explicit References(std::string_view svg)
+        : _svg(svg), _budget(MostEntityGrowth * svg.size() + MostEntityGrowthFloor) {}
+
+    /// The text with its references replaced; `raw` begins at `at` in the picture. A '&' that
+    /// begins no reference stays as written.
+    SvgText Replaced(std::string_view raw, std::size_t at) {
+        constexpr std::pair<std::string_view, char> Named[] = {
+            {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+        SvgText text{.at = at};
+        text.value.reserve(raw.size());
+        for (std::size_t from = 0; from < raw.size(); ++from) {
+            const std::size_t end = raw[from] == '&' ? raw.find(';', from) : raw.npos;
+            if (end == raw.npos) {
+                text.value += raw[from];
+                continue;
+            }
+            const std::string_view name = raw.substr(from + 1, end - from - 1);
+            std::string replacement;
+            bool known = false;
+            for (const auto& [entity, c] : Named) {
+                if (name == entity) {
+                    replacement = c;
+                    known = true;
+                }
+            }
+            if (!known && name.starts_with('#')) {
+                const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+                const std::string_view digits = name.substr(hex ? 2 : 1);
+                std::uint32_t code = 0;
+                const auto [past, error] =
+                    std::from_chars(digits.begin(), digits.end(), code, hex ? 16 : 10);
+                known = !digits.empty() && error == std::errc() && past == digits.end() &&
+                        code > 0 && code < 0x110000;
+                if (known) {
+                    AppendUtf8(replacement, code);
+                }
+            }
+            if (!known && IsName(name)) {
+                const auto declared = _entities.find(name);
+                if (declared == _entities.end()) {
+                    throw SvgError(_svg, at + from,
+                                   fmt::format("names the entity \"&{};\", which the picture's "
+                                               "doctype does not declare with its value: write "
+                                               "what it stands for",
+                                               name));
+                }
+                replacement = declared->second;
+                known = true;
+                if ((_spent += replacement.size()) > _budget) {
+                    throw SvgError(_svg, at + from,
+                                   fmt::format("the entities would make the picture grow past {} "
+                                               "times its size, which would be slow to read: "
+                                               "name them less",
+                                               MostEntityGrowth));
+                }
+            }
+            if (!known) {
+                text.value += raw[from];
+                continue;
+            }
+            text.moves.push_back({text.value.size(), at + from, false});
+            text.value += replacement;
+            text.moves.push_back({text.value.size(), at + end + 1, true});
+            from = end;
+        }
+        return text;
+    }
+
+    /// Reads the doctype that begins at `at`, with the entities that it declares; returns where
+    /// it ends.
+    std::size_t ReadDoctype(std::size_t at) {
+        for (std::size_t from = at + 2; from < _svg.size(); ++from) {
+            const char c = _svg[from];
+            if (c == '"' || c == '\'') {
+                from = EndOfQuote(at, from);
+            } else if (c == '[') {
+                from = ReadDeclarations(at, from + 1);
+            } else if (c == '>') {
+                return from + 1;
+            }
+        }
+        throw SvgError(_svg, at, "ends early, within what begins here: the picture is cut short");
+    }
+
+private:
+    /// Where the quote that begins at `from` ends.
+    std::size_t EndOfQuote(std::size_t doctype, std::size_t from) const {
+        const std::size_t end = _svg.find(_svg[from], from + 1);
+        if (end == _svg.npos) {
+            throw SvgError(_svg, doctype,
+                           "ends early, within what begins here: the picture is cut short");
+        }
+        return end;
+    }
+
+    /// Reads the declarations within the doctype's brackets from `from`; returns where the
+    /// closing bracket is.
+    std::size_t ReadDeclarations(std::size_t doctype, std::size_t from) {
+        for (; from < _svg.size(); ++from) {
+            const std::string_view rest = _svg.substr(from);
+            if (rest.starts_with(']')) {
+                return from;
+            }
+            if (rest.starts_with("<!--") || rest.starts_with("<?")) {
+                const std::size_t end = _svg.find(rest[1] == '!' ? "-->" : "?>", from);
+                if (end == _svg.npos) {
+                    break;
+                }
+                from = end + 1;
+            } else if (rest.starts_with("<!")) {
+                from = ReadDeclaration(doctype, from);
+            }
+        }
+        throw SvgError(_svg, doctype,
+                       "ends early, within what begins here: the picture is cut short");
+    }
+
+    /// Reads the declaration that begins at `from`, keeping a general entity's value; returns
+    /// where it ends.
+    std::size_t ReadDeclaration(std::size_t doctype, std::size_t from) {
+        std::size_t end = from + 2;
+        std::size_t valueAt = _svg.npos;
+        for (; end < _svg.size() && _svg[end] != '>'; ++end) {
+            if (_svg[end] == '"' || _svg[end] == '\'') {
+                valueAt = valueAt == _svg.npos ? end + 1 : valueAt;
+                end = EndOfQuote(doctype, end);
+            }
+        }
+        if (end >= _svg.size()) {
+            throw SvgError(_svg, doctype,
+                           "ends early, within what begins here: the picture is cut short");
+        }
+        const std::string_view declaration = _svg.substr(from, end - from);
+        if (!declaration.starts_with("<!ENTITY")) {
+            return end;
+        }
+        const std::size_t nameAt = _svg.find_first_not_of(Blanks, from + 8);
+        std::size_t nameEnd = nameAt;
+        while (nameEnd < end && IsNameCharacter(_svg[nameEnd])) {
+            ++nameEnd;
+        }
+        const std::size_t after = _svg.find_first_not_of(Blanks, nameEnd);
+        // A parameter entity (%) serves the doctype alone, and an entity of another file (SYSTEM
+        // or PUBLIC) is not read, so that naming it is refused.
+        if (nameAt == nameEnd || after != valueAt - 1) {
+            return end;
+        }
+        const std::string_view name = _svg.substr(nameAt, nameEnd - nameAt);
+        SvgText value =
+            Replaced(_svg.substr(valueAt, EndOfQuote(doctype, valueAt - 1) - valueAt), valueAt);
+        if (const std::size_t markup = value.value.find('<'); markup != value.value.npos) {
+            throw SvgError(_svg, value.PlaceOf(markup),
+                           fmt::format("the entity \"{}\" holds elements, which are not drawn "
+                                       "where it is named: write them in the picture",
+                                       name));
+        }
+        // Of two declarations, XML takes the first.
+        _entities.try_emplace(name, std::move(value.value));
+        return end;
+    }
+
+    std::string_view _svg;
+    std::unordered_map<std::string_view, std::string> _entities;
+    std::size_t _budget;
+    std::size_t _spent = 0;
+};
 
 } // namespace
 
@@ -85,6 +230,15 @@ SvgError::SvgError(std::string_view svg, std::size_t at, std::string problem)
     : std::runtime_error(problem),
       _fault{at == std::string_view::npos ? 0 : LineIn(svg, at), std::move(problem)},
       _at(at) {}
+
+std::size_t SvgText::PlaceOf(std::size_t offset) const {
+    const auto after = std::ranges::upper_bound(moves, offset, {}, &Move::offset);
+    if (after == moves.begin()) {
+        return at + offset;
+    }
+    const Move& move = *std::prev(after);
+    return move.literal ? move.at + (offset - move.offset) : move.at;
+}
 
 const SvgAttribute* SvgElement::Attribute(std::string_view attribute) const {
     for (const SvgAttribute& each : attributes) {
@@ -97,16 +251,31 @@ const SvgAttribute* SvgElement::Attribute(std::string_view attribute) const {
 
 std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
     std::vector<SvgElement> elements;
+    // Each element's name as written, which its closing tag gives.
+    std::vector<std::string_view> written;
+    References references(svg);
+    // Whether each prefix, from the innermost element that declares it, names SVG's namespace.
+    std::unordered_map<std::string_view, std::vector<bool>> prefixes;
+    const auto unbind = [&](const SvgElement& element) {
+        for (const SvgAttribute& attribute : element.attributes) {
+            if (attribute.name.starts_with("xmlns:")) {
+                prefixes[attribute.name.substr(6)].pop_back();
+            }
+        }
+    };
     std::size_t open = SvgElement::None;
     std::size_t depth = 0;
-    const auto addText = [&](std::size_t from, std::size_t to) {
-        if (open != SvgElement::None && from < to) {
-            elements[open].text.emplace_back(svg.substr(from, to - from), from);
+    // Only a sheet's text is read; character data as written.
+    const auto addText = [&](std::size_t from, std::size_t to, bool data) {
+        if (open != SvgElement::None && from < to && elements[open].name == "style") {
+            elements[open].text.push_back(
+                data ? SvgText{.value = std::string(svg.substr(from, to - from)), .at = from}
+                     : references.Replaced(svg.substr(from, to - from), from));
         }
     };
     std::size_t text = 0;
     for (std::size_t at = svg.find('<'); at != svg.npos; at = svg.find('<', text)) {
-        addText(text, at);
+        addText(text, at, false);
         const auto skip = [&](std::string_view begins, std::string_view ends) {
             if (!svg.substr(at).starts_with(begins)) {
                 return false;
@@ -120,7 +289,11 @@ std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
             return true;
         };
         if (skip("<![CDATA[", "]]>")) {
-            addText(at + 9, text - 3);
+            addText(at + 9, text - 3, true);
+            continue;
+        }
+        if (svg.substr(at).starts_with("<!DOCTYPE")) {
+            text = references.ReadDoctype(at);
             continue;
         }
         if (skip("<!--", "-->") || skip("<?", "?>") || skip("<!", ">")) {
@@ -147,15 +320,15 @@ std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
         const std::string_view name =
             svg.substr(at + (closing ? 2 : 1), nameEnd - at - (closing ? 2 : 1));
         if (closing) {
-            if (open == SvgElement::None || elements[open].name != name) {
-                throw SvgError(
-                    svg, at,
-                    fmt::format("closes <{}>, where {} open", name,
-                                open == SvgElement::None
-                                    ? std::string("no element is")
-                                    : fmt::format("<{}> of line {} is", elements[open].name,
-                                                  LineIn(svg, elements[open].at))));
+            if (open == SvgElement::None || written[open] != name) {
+                throw SvgError(svg, at,
+                               fmt::format("closes <{}>, where {} open", name,
+                                           open == SvgElement::None
+                                               ? std::string("no element is")
+                                               : fmt::format("<{}> of line {} is", written[open],
+                                                             LineIn(svg, elements[open].at))));
             }
+            unbind(elements[open]);
             open = elements[open].parent;
             --depth;
             continue;
@@ -187,8 +360,10 @@ std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
             }
             const std::size_t close = svg.find(svg[quote], quote + 1);
             const std::string_view raw = svg.substr(quote + 1, close - quote - 1);
-            element.attributes.push_back({svg.substr(from, to - from), Unescaped(raw), quote + 1,
-                                          raw.find('&') == raw.npos});
+            SvgAttribute attribute;
+            static_cast<SvgText&>(attribute) = references.Replaced(raw, quote + 1);
+            attribute.name = svg.substr(from, to - from);
+            element.attributes.push_back(std::move(attribute));
             from = close + 1;
         }
         // Which of two the drawing would take is not SVG's to say: it is no picture.
@@ -207,10 +382,26 @@ std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
                            fmt::format("<{}> has \"{}\" twice: give each attribute once", name,
                                        (*twice)->name));
         }
+        for (const SvgAttribute& attribute : element.attributes) {
+            if (attribute.name.starts_with("xmlns:")) {
+                prefixes[attribute.name.substr(6)].push_back(SvgTrimmed(attribute.value) ==
+                                                             SvgNamespace);
+            }
+        }
+        if (const std::size_t colon = name.find(':'); colon != name.npos) {
+            const auto bound = prefixes.find(name.substr(0, colon));
+            if (bound != prefixes.end() && !bound->second.empty() && bound->second.back()) {
+                element.name = name.substr(colon + 1);
+            }
+        }
         if (open != SvgElement::None) {
             elements[open].children.push_back(elements.size());
         }
+        if (empty) {
+            unbind(element);
+        }
         elements.push_back(std::move(element));
+        written.push_back(name);
         if (!empty) {
             open = elements.size() - 1;
             if (++depth > SvgMostDepth) {

@@ -33,21 +33,41 @@ private:
 /// than a picture drawn by hand, and shallow enough to be read and written by calls within calls.
 inline constexpr std::size_t SvgMostDepth = 256;
 
-/// One attribute of an element as written: `fill="red"`.
-struct SvgAttribute {
-    std::string_view name;
-    /// With its character references, such as "&amp;", replaced.
+/// A text as the picture means it, with its references such as "&amp;" replaced, and where each
+/// of its characters was written.
+struct SvgText {
+    /// Where what follows a replacement was written.
+    struct Move {
+        /// In the value.
+        std::size_t offset = 0;
+        /// In the picture.
+        std::size_t at = 0;
+        /// Whether the characters from there are as written, or all given by one reference.
+        bool literal = true;
+    };
+
     std::string value;
-    /// Where the value begins in the text.
+    /// Where the value begins in the picture.
     std::size_t at = 0;
-    /// Whether the value is the text as written, so that a place within it is one in the text.
-    bool literal = true;
+    /// In rising order; none for a value as written.
+    std::vector<Move> moves;
+
+    /// Where the character at `offset` in the value was written; for one that a reference gives,
+    /// where the reference is.
+    std::size_t PlaceOf(std::size_t offset) const;
+};
+
+/// One attribute of an element: `fill="red"`.
+struct SvgAttribute : SvgText {
+    std::string_view name;
 };
 
 /// An element of a picture, as the text nests it.
 struct SvgElement {
     static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
+    /// Its name without the prefix that names the SVG namespace, such as "svg:" in <svg:rect>;
+    /// with any other prefix as written.
     std::string_view name;
     /// Where its tag begins in the text.
     std::size_t at = 0;
@@ -56,17 +76,20 @@ struct SvgElement {
     std::vector<std::size_t> children;
     /// None for an element outside every other.
     std::size_t parent = None;
-    /// Its text and character data as written, each with where it begins: a <style>'s sheet.
-    std::vector<std::pair<std::string_view, std::size_t>> text;
+    /// A <style>'s text and character data: its sheet.
+    std::vector<SvgText> text;
 
     /// The attribute of that name; null without one.
     const SvgAttribute* Attribute(std::string_view attribute) const;
 };
 
 /// Every element of the picture in the order in which its tag begins: a parent before its
-/// children. Comments, the prolog and the doctype are passed over. Throws SvgError for a picture
-/// that is not whole: a tag, comment or element that does not end, an element closed out of turn,
-/// an attribute without a quoted value, elements deeper than SvgMostDepth.
+/// children. Comments, the prolog and the doctype are passed over, but for the entities that the
+/// doctype declares, which are replaced where they are named. Throws SvgError for a picture that
+/// is not whole: a tag, comment or element that does not end, an element closed out of turn, an
+/// attribute without a quoted value, elements deeper than SvgMostDepth, a reference to an entity
+/// that is not declared, or entities that hold elements or would grow the picture past many times
+/// its size.
 std::vector<SvgElement> ReadSvgElements(std::string_view svg);
 
 } // namespace engine

@@ -71,6 +71,8 @@ TEST_F(GraphicTest, ASpriteReadsItsSizeInPxAndRefusesAnotherAtTheLineOfItsRoot) 
     const std::pair<std::string, std::string> broken[] = {
         {"", "Broken.svg: has no <svg> element"},
         {"<!-- a note -->\n<html/>", "Broken.svg:2: has no <svg> element"},
+        {"<!DOCTYPE svg [\n<!ENTITY r \"<rect/>\">\n]>\n<svg width=\"5\" height=\"5\">&r;",
+         R"(Broken.svg:4: the entity "r" holds elements, which are not drawn)"},
         {R"(<svg width="100%" height="5">)", R"(Broken.svg:3: the picture's "width" must be a )"
                                              "number, which means px, or a number in px, pt"},
         {"<svg width=\"5\" height=\"1em\">\n<rect fill=\"tomatoe\"/>",
@@ -184,6 +186,14 @@ TEST_F(GraphicTest, ASpriteRefusesWhatWouldDrawOtherwiseAtItsLine) {
          R"(Broken.svg:3: a path's "d" does not draw from a style)"},
         {"<use href=\"#r\" style=\"y: 1em\"/><rect id=\"r\"/></svg>",
          R"(Broken.svg:2: the <use>'s "y" must be)"},
+        {"<rect\nx=\"&w;\"/></svg>",
+         R"(Broken.svg:3: names the entity "&w;", which the picture's doctype does not declare)"},
+        {"<rect style=\"fill: &#35;fff;\nstroke: tomatoe\"/></svg>",
+         R"(Broken.svg:3: the colour "tomatoe")"},
+        {"<style>g &gt; rect { fill: #fff }\n.b { fill: &#116;omatoe }</style></svg>",
+         R"(Broken.svg:3: the colour "tomatoe")"},
+        {"<g xmlns:s=\"http://www.w3.org/2000/svg\">\n<s:text>Hi</s:text></g></svg>",
+         "Broken.svg:3: <text> does not draw"},
         {"<rect\npaint-order=\"stroke\"/></svg>",
          R"(Broken.svg:3: "paint-order" that paints the stroke before the fill does not draw)"},
         {"<rect style=\"fill: red;\n/* in part */ mix-blend-mode: multiply\"/></svg>",
@@ -233,6 +243,15 @@ TEST_F(GraphicTest, ASpriteRefusesAPictureThatWouldGrowOrTakeTooLongToRead) {
         rules += "g .a { fill: #fff }";
         elements += R"(<rect class="a"/>)";
     }
+    std::string laughs = "<!DOCTYPE svg [<!ENTITY l0 \"lol\">";
+    // Each entity ten of the one before it.
+    for (int i = 1; i <= 8; ++i) {
+        std::string tenfold;
+        for (int copy = 0; copy < 10; ++copy) {
+            tenfold += fmt::format("&l{};", i - 1);
+        }
+        laughs += fmt::format("\n<!ENTITY l{} \"{}\">", i, tenfold);
+    }
     std::string deep = "<svg width=\"4\" height=\"4\">";
     for (int i = 0; i < 1000; ++i) {
         deep += "\n<g>";
@@ -243,6 +262,8 @@ TEST_F(GraphicTest, ASpriteRefusesAPictureThatWouldGrowOrTakeTooLongToRead) {
         {rules + "</style>" + elements + "</g></svg>",
          "Broken.svg:2: the style sheets would take longer to match"},
         {deep, "Broken.svg:257: this <g> lies more than 256 elements deep"},
+        {laughs + "]>\n<svg width=\"4\" height=\"4\"><rect class=\"&l8;\"/></svg>",
+         "Broken.svg:7: the entities would make the picture grow past 16 times its size"},
     };
     for (const auto& [picture, mistake] : broken) {
         AddFile("Broken.svg", picture);
