@@ -259,6 +259,8 @@ TEST_F(DrawingTest, EveryValueThatTheCompilerFindsForAMaterialIsOneTheShaderRead
             EXPECT_THAT(shader->Unread(values), testing::IsEmpty());
         });
     }
+    AddFile("Branches.glsl",
+            "#ifdef _WIDE\n#define VALUE vec4\n#else\n#define VALUE float\n#endif\n");
     // Every value is used in the vertex stage, so that the compiler keeps it active.
     struct Case {
         std::string declarations, used;
@@ -301,6 +303,7 @@ TEST_F(DrawingTest, EveryValueThatTheCompilerFindsForAMaterialIsOneTheShaderRead
          {"_Fed", "_Tabbed"},
          {}},
         {"\xEF\xBB\xBFuniform float _Marked;", "_Marked", {"_Marked"}, {}},
+        {"#include \"Branches\"\nuniform VALUE _Value;", "_Value", {"_Value"}, {"_Value"}},
         // What must come before any code comes before the engine's own.
         {"#version 300 es\n// The extensions.\n#extension GL_OES_standard_derivatives : enable\n"
          "#ifdef GL_EXT_shader_texture_lod\n#extension GL_EXT_shader_texture_lod : enable\n"

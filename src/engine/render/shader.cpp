@@ -149,22 +149,22 @@ namespace {
 class Reading final : public ShaderCodeReader::Listener {
 public:
     explicit Reading(std::function<void(const Statement&)> statement,
-                     std::function<const ShaderMacros*(std::string_view, int, int)> directive,
+                     std::function<const ShaderMacroSets*(std::string_view, int, int)> directive,
                      std::function<void(int)> code)
         : _statement(std::move(statement)),
           _directive(std::move(directive)),
           _code(std::move(code)) {}
 
     void OnStatement(const Statement& statement) override { _statement(statement); }
-    const ShaderMacros* OnDirective(std::string_view directive, int firstLine,
-                                    int lastLine) override {
+    const ShaderMacroSets* OnDirective(std::string_view directive, int firstLine,
+                                       int lastLine) override {
         return _directive(directive, firstLine, lastLine);
     }
     void OnCode(int line) override { _code(line); }
 
 private:
     std::function<void(const Statement&)> _statement;
-    std::function<const ShaderMacros*(std::string_view, int, int)> _directive;
+    std::function<const ShaderMacroSets*(std::string_view, int, int)> _directive;
     std::function<void(int)> _code;
 };
 
@@ -204,7 +204,7 @@ void Shader::Load(const AssetFile& file) {
     bool hasCode = false;
     bool hasDirectives = false;
     const auto onDirective = [&](std::string_view directive, int firstLine,
-                                 int lastLine) -> const ShaderMacros* {
+                                 int lastLine) -> const ShaderMacroSets* {
         const std::vector<std::string> words = ShaderTokens(directive.substr(1));
         NoteTestedMacros(words);
         const std::string_view name = words.empty() ? std::string_view() : words[0];

@@ -79,7 +79,7 @@ private:
     std::vector<Part> _parts;
     std::vector<std::string> _files;
     /// Those it defines, for a file that includes it.
-    ShaderMacros _macros;
+    ShaderMacroSets _macros;
     std::string _source;
     std::size_t _codeStart = 0;
     /// The first of _parts that may hold code; 0 when the first does.

@@ -269,8 +269,8 @@ std::vector<std::string> ShaderTokens(std::string_view code) {
     return tokens;
 }
 
-ShaderMacros ShaderCodeReader::Read(std::string_view text, std::string_view fileName,
-                                    Listener& listener) {
+ShaderMacroSets ShaderCodeReader::Read(std::string_view text, std::string_view fileName,
+                                       Listener& listener) {
     const Traced code = WithoutComments(Spliced(text), text, fileName);
     TextPlaces places(text);
     std::vector<Way> ways(1);
@@ -345,12 +345,19 @@ ShaderMacros ShaderCodeReader::Read(std::string_view text, std::string_view file
         }
         // Each directive is heard, even in a branch that no variant takes, as the keywords
         // that it tests are the material's to choose.
-        if (const ShaderMacros* brought = listener.OnDirective(directive, firstLine, lastLine)) {
-            for (Way& way : ways) {
-                for (const auto& [macroName, macro] : *brought) {
-                    way.macros[macroName] = macro;
+        if (const ShaderMacroSets* brought = listener.OnDirective(directive, firstLine, lastLine)) {
+            // What one way through the included file defines and another does not.
+            std::vector<Way> forked;
+            for (const Way& way : ways) {
+                for (const ShaderMacros& macros : *brought) {
+                    Way fork = way;
+                    for (const auto& [macroName, macro] : macros) {
+                        fork.macros[macroName] = macro;
+                    }
+                    AddWays(forked, {fork});
                 }
             }
+            ways = std::move(forked);
         }
     }
     readRun();
@@ -360,7 +367,13 @@ ShaderMacros ShaderCodeReader::Read(std::string_view text, std::string_view file
         ways = std::move(open.back().after);
         open.pop_back();
     }
-    return ways.empty() ? ShaderMacros() : ways.front().macros;
+    ShaderMacroSets macros;
+    for (const Way& way : ways) {
+        if (std::ranges::count(macros, way.macros) == 0) {
+            macros.push_back(way.macros);
+        }
+    }
+    return macros.empty() ? ShaderMacroSets(1) : macros;
 }
 
 } // namespace engine

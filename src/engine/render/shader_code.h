@@ -18,6 +18,8 @@ struct ShaderMacro {
 };
 
 using ShaderMacros = std::map<std::string, ShaderMacro, std::less<>>;
+/// The macros at the end of each way through a file, each different set once.
+using ShaderMacroSets = std::vector<ShaderMacros>;
 
 /// Reads a shader file in the order of the language's preprocessing (GLSL ES 3.00): line
 /// continuations are spliced first, then each comment becomes a space, then lines that begin
@@ -39,16 +41,17 @@ public:
         virtual void OnStatement(const Tokens& statement) = 0;
         /// Each directive of every branch, as its text without its comments and continuations,
         /// at the file's lines `firstLine` to `lastLine`. Gives the macros that it brings in,
-        /// as an include does, or null.
-        virtual const ShaderMacros* OnDirective(std::string_view directive, int firstLine,
-                                                int lastLine) = 0;
+        /// as an include does, or null: each way goes on with each of the sets.
+        virtual const ShaderMacroSets* OnDirective(std::string_view directive, int firstLine,
+                                                   int lastLine) = 0;
         /// Each line that holds code outside directives, in every branch.
         virtual void OnCode(int /*line*/) {}
     };
 
     /// Throws AssetError, named at its line, for a comment that has no end. Gives the macros
-    /// defined at the end of the first way through the file.
-    static ShaderMacros Read(std::string_view text, std::string_view fileName, Listener& listener);
+    /// defined at the end of each way through the file, for a file that includes it.
+    static ShaderMacroSets Read(std::string_view text, std::string_view fileName,
+                                Listener& listener);
 };
 
 /// Names, keywords and numbers as words, and every other mark on its own.

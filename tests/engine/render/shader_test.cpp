@@ -27,6 +27,9 @@ private:
 
 TEST_F(ShaderTest, AMaterialMaySetEveryFloatAndVec4HoweverTheDeclarationIsWritten) {
     AddFile("Shaders/Shared.glsl", "uniform lowp float _Shared, /* and */ _AlsoShared;\n");
+    AddFile("Shaders/Branches.glsl",
+            "#ifdef VERTEX\n#define V_ONLY\n#else\n#define F_DECL(n) uniform float n;\n#endif\n"
+            "#ifdef _WIDE\n#define VALUE vec4\n#else\n#define VALUE float\n#endif\n");
     struct Case {
         std::string source;
         std::vector<std::string> floats, colors;
@@ -55,6 +58,11 @@ TEST_F(ShaderTest, AMaterialMaySetEveryFloatAndVec4HoweverTheDeclarationIsWritte
         {"#include \"Shaders/Shared\"\nuniform float _Own;",
          {"_AlsoShared", "_Own", "_Shared"},
          {}},
+        // What each way through an included file defines.
+        {"#include \"Shaders/Branches\"\n#ifndef VERTEX\nF_DECL(_Frag)\n#endif\n"
+         "uniform VALUE _Value;",
+         {"_Frag", "_Value"},
+         {"_Value"}},
         // Both stages' declarations count, and a preprocessor line inside one does not end it.
         {"#ifdef VERTEX\nuniform vec4 _Color;\n#else\nuniform float _Glow,\n#ifdef _EXTRA\n"
          "    _Extra,\n#endif\n    _Last;\n#endif",
