@@ -72,7 +72,7 @@ public:
 
     void OnStatement(const engine::ShaderCodeReader::Tokens&) override {}
 
-    const engine::ShaderMacros* OnDirective(std::string_view directive, int, int) override {
+    const engine::ShaderMacroSets* OnDirective(std::string_view directive, int, int) override {
         const std::vector<std::string> words = engine::ShaderTokens(directive.substr(1));
         const std::size_t open = directive.find('"');
         const std::size_t close =
