@@ -51,7 +51,7 @@ void Sprite::Load(const AssetFile& file) {
         std::array<float, 4> edges{};
         if (!ParseLengths(*drawing.border, edges) || edges[0] + edges[2] > _size.x ||
             edges[1] + edges[3] > _size.y) {
-            refuse(drawing.line, "\"data-border\" must be four lengths that fit the picture");
+            refuse(drawing.borderLine, "\"data-border\" must be four lengths that fit the picture");
         }
         _border = {edges[0], edges[1], edges[2], edges[3]};
     }

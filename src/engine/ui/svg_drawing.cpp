@@ -157,7 +157,7 @@ std::optional<std::array<float, 6>> ViewBoxMatrix(const SvgElement& root, float 
     }
     const auto box = Numbers(viewBox->value);
     if (!box || box->size() != 4 || (*box)[2] <= 0 || (*box)[3] <= 0) {
-        faults.Add(viewBox->at,
+        faults.Add(viewBox->Start(),
                    "the picture's \"viewBox\" must be four numbers, \"min-x min-y "
                    "width height\", its width and its height above 0");
         return std::nullopt;
@@ -246,7 +246,7 @@ public:
                     const SvgAttribute* place = element.Attribute(axis);
                     if ((styled || place) && !SvgLength(styled ? styled->value : place->value)) {
                         faults.Add(
-                            styled ? styled->at : place->at,
+                            styled ? styled->at : place->Start(),
                             fmt::format("the <use>'s \"{}\" must be {}", axis, SvgLengthForms));
                     }
                 }
@@ -256,8 +256,9 @@ public:
                     for (const SvgDeclaration& declaration : SvgDeclarations(attribute)) {
                         checkStyled(declaration);
                     }
-                } else {
-                    Written(attribute.name, attribute.value, attribute.at, &faults);
+                } else if (i != 0 || (attribute.name != "width" && attribute.name != "height")) {
+                    // The picture's own size is weighed with its viewBox, below.
+                    Written(attribute.name, attribute.value, attribute.Start(), &faults);
                 }
             }
         }
@@ -339,19 +340,19 @@ private:
         const std::string_view name = SvgTrimmed(href->value);
         const auto found = name.starts_with('#') ? _ids.find(name.substr(1)) : _ids.end();
         if (found == _ids.end()) {
-            return refuse(href->at,
+            return refuse(href->Start(),
                           fmt::format("the <use> names \"{}\", which is no element of the "
                                       "picture: name one as href=\"#its-id\"",
                                       name));
         }
         const std::string_view kind = _elements[found->second].name;
         if (kind == "symbol") {
-            return refuse(href->at,
+            return refuse(href->Start(),
                           "the <use> names a <symbol>, which clips what it draws to its box, as "
                           "the drawing cannot: put what it draws in a <g> within <defs>");
         }
         if (kind != "g" && kind != "a" && kind != "use" && !IsOneOf(kind, Shapes)) {
-            return refuse(href->at,
+            return refuse(href->Start(),
                           fmt::format("the <use> names a <{}>, which draws nothing: a <use> "
                                       "draws a <g> or a shape",
                                       kind));
@@ -387,6 +388,15 @@ private:
         if (IsOneOf(property, Keywords)) {
             return lower;
         }
+        // How large a font's em is, each drawing of SVG says for itself.
+        if ((IsOneOf(property, Widths) || IsOneOf(property, Heights) || property == "r" ||
+             property == "stroke-width") &&
+            (lower.ends_with("em") || lower.ends_with("ex"))) {
+            return refuse(
+                fmt::format("the length \"{}\" is of a font, which each drawing sizes "
+                            "its own way: give it as {}",
+                            SvgTrimmed(value), SvgLengthForms));
+        }
         if (IsOneOf(property, Opacities)) {
             const auto opacity = SvgOpacity(value);
             return opacity ? fmt::format("{}", *opacity) : std::string(value);
@@ -408,13 +418,13 @@ private:
         if (value.starts_with('#')) {
             return SvgColour(value)
                        ? std::string(value)
-                       : refuse(fmt::format("the colour \"{}\" does not draw: give it as {}", value,
-                                            SvgColourForms));
+                       : refuse(fmt::format("the colour \"{}\" does not draw: give it as {}",
+                                            SvgTrimmed(value), SvgColourForms));
         }
         const auto rgb = SvgColour(value);
         if (!rgb) {
-            return refuse(fmt::format("the colour \"{}\" does not draw: give it as {}", value,
-                                      SvgColourForms));
+            return refuse(fmt::format("the colour \"{}\" does not draw: give it as {}",
+                                      SvgTrimmed(value), SvgColourForms));
         }
         return fmt::format("#{:02x}{:02x}{:02x}", (*rgb)[0], (*rgb)[1], (*rgb)[2]);
     }
@@ -685,11 +695,12 @@ SvgDrawing ReadSvg(std::string_view svg) {
         const SvgAttribute* given = root.Attribute(axis);
         const auto length = given ? SvgLength(given->value) : std::nullopt;
         if (!length || *length <= 0) {
-            faults.Add(root.at, given ? fmt::format("the picture's \"{}\" must be {}, above 0",
-                                                    axis, SvgLengthForms)
-                                      : fmt::format("the picture has no \"{}\": give its width "
-                                                    "and its height as {}",
-                                                    axis, SvgLengthForms));
+            faults.Add(given ? given->Start() : root.at,
+                       given ? fmt::format("the picture's \"{}\" must be {}, above 0", axis,
+                                           SvgLengthForms)
+                             : fmt::format("the picture has no \"{}\": give its width "
+                                           "and its height as {}",
+                                           axis, SvgLengthForms));
         }
         (axis == "width" ? drawing.width : drawing.height) = length.value_or(0);
     }
@@ -697,6 +708,7 @@ SvgDrawing ReadSvg(std::string_view svg) {
     faults.ThrowAny(svg);
     if (const SvgAttribute* border = root.Attribute("data-border")) {
         drawing.border = border->value;
+        drawing.borderLine = LineIn(svg, border->Start());
     }
     std::array viewport{drawing.width, drawing.height};
     if (view) {

@@ -23,6 +23,8 @@ struct SvgDrawing {
     int line = 0;
     /// The root's `data-border` as written; nothing without one.
     std::optional<std::string> border;
+    /// The line, from 1, where the border is written.
+    int borderLine = 0;
 };
 
 /// Reads a picture and writes it for the drawing. Throws SvgError for the first, by its place, of

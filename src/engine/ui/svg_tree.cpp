@@ -240,6 +240,10 @@ std::size_t SvgText::PlaceOf(std::size_t offset) const {
     return move.literal ? move.at + (offset - move.offset) : move.at;
 }
 
+std::size_t SvgText::Start() const {
+    return PlaceOf(std::min(value.find_first_not_of(Blanks), value.size()));
+}
+
 const SvgAttribute* SvgElement::Attribute(std::string_view attribute) const {
     for (const SvgAttribute& each : attributes) {
         if (each.name == attribute) {

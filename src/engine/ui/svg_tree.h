@@ -55,6 +55,8 @@ struct SvgText {
     /// Where the character at `offset` in the value was written; for one that a reference gives,
     /// where the reference is.
     std::size_t PlaceOf(std::size_t offset) const;
+    /// Where what the value says begins, past its blanks: the place of a mistake in it.
+    std::size_t Start() const;
 };
 
 /// One attribute of an element: `fill="red"`.
