@@ -170,6 +170,11 @@ TEST(SdlSvgTest, DrawsEachFormThatASpritePassesAsSvgDrawsIt) {
          2,
          2,
          {255, 0, 0, 64}},
+        {"an opacity that inherits its parent's",
+         R"(<g opacity="0.5">)" + rect + R"( fill="#f00" opacity="inherit"/></g>)",
+         2,
+         2,
+         {255, 0, 0, 64}},
         {"a <use>'s opacity over its copy's",
          R"(<defs><rect id="r" width="10" height="10" fill="#f00" opacity="0.5"/></defs>
             <use href="#r" style="opacity: 50%"/>)",

@@ -278,7 +278,7 @@ public:
                         false);
         _written += fmt::format(" width=\"{}\" height=\"{}\"", width, height);
         WriteStyle(0);
-        const float opacity = WriteOpacity(0, 1);
+        const Opacity opacity = WriteOpacity(0, {});
         _written += "><defs>";
         // The drawing finds a gradient only once it has read it.
         for (std::size_t i = 0; i < _elements.size(); ++i) {
@@ -561,15 +561,23 @@ private:
         _written += ">";
     }
 
-    /// Writes the opacity of the element as SVG composes it, its own times its parent's, since
-    /// the drawing takes an element's own in place of its parent's; returns it.
-    float WriteOpacity(std::size_t element, float parent) {
-        const auto own = Specified(element, "opacity");
-        const float opacity =
-            parent *
-            (own && SvgLower(SvgTrimmed(*own)) != "inherit" ? SvgOpacity(*own).value_or(1) : 1);
-        if (opacity < 1) {
-            _written += fmt::format(" opacity=\"{}\"", opacity);
+    /// An element's opacity: its own, and as SVG composes it, its own times its parent's.
+    struct Opacity {
+        float own = 1;
+        float composed = 1;
+    };
+
+    /// Writes the opacity of the element as SVG composes it, since the drawing takes an element's
+    /// own in place of its parent's; returns it.
+    Opacity WriteOpacity(std::size_t element, Opacity parent) {
+        const auto specified = Specified(element, "opacity");
+        const float own = !specified ? 1
+                          : SvgLower(SvgTrimmed(*specified)) == "inherit"
+                              ? parent.own
+                              : SvgOpacity(*specified).value_or(1);
+        const Opacity opacity{own, parent.composed * own};
+        if (opacity.composed < 1) {
+            _written += fmt::format(" opacity=\"{}\"", opacity.composed);
         }
         return opacity;
     }
@@ -577,7 +585,7 @@ private:
     /// Writes what draws of the element, `visible` being what its parent passes down, and
     /// `copy` whether it is drawn for a <use>; `opacity` is its parent's, as SVG composes it.
     void WriteElement(std::size_t element, bool visible, bool copy, std::size_t depth,
-                      float opacity) {
+                      Opacity opacity) {
         const SvgElement& written = _elements[element];
         // What has display none the drawing leaves out by itself, from the style written here.
         const bool shape = IsOneOf(written.name, Shapes);
@@ -623,7 +631,7 @@ private:
                                         transform ? Quoted(transform->value) : "", dx, dy);
             }
             WriteStyle(element);
-            const float copied = WriteOpacity(element, opacity);
+            const Opacity copied = WriteOpacity(element, opacity);
             _written += ">";
             WriteElement(target, visible, true, depth + 1, copied);
             _written += "</g>";
@@ -639,7 +647,7 @@ private:
             _written += name;
             WriteAttributes(element, {"style", "class", "href", "xlink:href"}, copy);
             WriteStyle(element);
-            const float within = WriteOpacity(element, opacity);
+            const Opacity within = WriteOpacity(element, opacity);
             _written += ">";
             for (const std::size_t child : written.children) {
                 WriteElement(child, visible, copy, depth + 1, within);
