@@ -137,12 +137,37 @@ private:
     Reading* _reading;
 };
 
+/// Of a name, a key or a text that a message quotes, in bytes: more than any name needs, and short
+/// of a text that a file pads to any length, which would make a message of its own size.
+constexpr std::size_t LongestName = 200;
+/// Of a number or a token that a message quotes: enough to know it by.
+constexpr std::size_t LongestToken = 40;
+
+/// The start of `text` that fits in `longest` bytes, cut between characters; the whole text where
+/// it fits.
+std::string_view StartOf(std::string_view text, std::size_t longest) {
+    if (text.size() <= longest) {
+        return text;
+    }
+    std::size_t end = longest;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) {
+        --end;
+    }
+    return text.substr(0, end);
+}
+
+/// A token of the file as a message quotes it, cut short where it is long.
+std::string ShortToken(std::string_view token) {
+    const std::string_view start = StartOf(token, LongestToken);
+    return start.size() < token.size() ? std::string(start) + "..." : std::string(token);
+}
+
 /// The largest number that a field holds, of any kind: the largest float.
 constexpr double LargestNumber = std::numeric_limits<float>::max();
 
 std::string NumberOutOfRange(std::string_view number) {
     return fmt::format("expected a number from {:.2g} to {:.2g}, not {}", -LargestNumber,
-                       LargestNumber, number);
+                       LargestNumber, ShortToken(number));
 }
 
 /// Where the token that ends at `last` in `text` begins: a text at its opening quote, a number or
@@ -217,7 +242,19 @@ std::string ParserProblem(const std::exception& error) {
     while (reason.starts_with(' ')) {
         reason.remove_prefix(1);
     }
-    return std::string(reason);
+    // The token that the parser quotes may be as long as the file, a text that never ends say.
+    constexpr std::string_view LastRead = "; last read: '";
+    constexpr std::string_view Expected = "'; expected ";
+    const std::size_t token = reason.find(LastRead);
+    if (token == std::string_view::npos) {
+        return std::string(reason);
+    }
+    const std::size_t start = token + LastRead.size();
+    const std::size_t expected = reason.rfind(Expected);
+    const std::size_t end =
+        expected != std::string_view::npos && expected >= start ? expected : reason.size() - 1;
+    return fmt::format("{}{}{}", reason.substr(0, start),
+                       ShortToken(reason.substr(start, end - start)), reason.substr(end));
 }
 
 } // namespace
@@ -280,7 +317,7 @@ public:
             const std::string place = PlaceOfOpen();
             throw AssetError(fmt::format("{}:{}: {}{}the key {} is given twice", _document._name,
                                          LineRead(), place, place.empty() ? "" : ": ",
-                                         ToJson(key)));
+                                         Quoted(key)));
         }
         // Stored data keeps the last of a key given twice.
         object.pending = given != members.end() ? static_cast<std::size_t>(given - members.begin())
@@ -582,7 +619,7 @@ void AssetNode::ReadFields(const TypeInfo& type, void* object, std::string_view 
             node.Blaming([&] { field->read(object, node); });
         } else if ((ignored.empty() || key != ignored) &&
                    _document->_unknownFields == JsonDocument::UnknownFields::Refuse) {
-            FailAtMember(key, fmt::format("no field {}", ToJson(key)));
+            FailAtMember(key, fmt::format("no field {}", Quoted(key)));
         }
     }
 }
@@ -590,7 +627,7 @@ void AssetNode::ReadFields(const TypeInfo& type, void* object, std::string_view 
 void AssetNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
     ForEachMember([&](const std::string& key, const AssetNode&) {
         if (std::ranges::find(keys, key) == keys.end()) {
-            FailAtMember(key, fmt::format("no field {}", ToJson(key)));
+            FailAtMember(key, fmt::format("no field {}", Quoted(key)));
         }
     });
 }
@@ -725,8 +762,6 @@ void AssetNode::Expect(bool holds, std::string_view kind) const {
 }
 
 std::string AssetNode::Given() const {
-    // Enough of a text or a number to know it by.
-    constexpr std::size_t Longest = 40;
     const Json& json = ValueAt(_value);
     if (json.is_array()) {
         return fmt::format("a list of {}", json.size());
@@ -737,8 +772,8 @@ std::string AssetNode::Given() const {
     const std::string* fraction = json.is_number_float() ? WrittenFraction() : nullptr;
     std::string text =
         fraction != nullptr ? *fraction : json.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > Longest) {
-        text = text.substr(0, Longest - 3) + "...";
+    if (text.size() > LongestToken) {
+        text = text.substr(0, LongestToken - 3) + "...";
     }
     return text;
 }
@@ -760,13 +795,15 @@ std::string ToJson(double value) {
 }
 
 std::string Quoted(std::string_view text) {
-    return ToJson(std::string(text));
+    const std::string_view start = StartOf(text, LongestName);
+    return ToJson(std::string(start)) + (start.size() < text.size() ? "..." : "");
 }
 
 std::string Printable(std::string_view text) {
     const bool plain = std::ranges::none_of(
         text, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; });
-    return plain ? std::string(text) : Quoted(text);
+    const std::string_view start = StartOf(text, LongestName);
+    return !plain ? Quoted(text) : std::string(start) + (start.size() < text.size() ? "..." : "");
 }
 
 std::string ToJson(const std::string& value) {

@@ -249,10 +249,10 @@ std::string ToJson(std::int64_t value);
 std::string ToJson(double value);
 std::string ToJson(const std::string& value);
 /// A text of a file as a message quotes it, in JSON's form, so that no character of it, a line
-/// break or a NUL, can cut the message short or break its line.
+/// break or a NUL, can cut the message short or break its line; a long one cut short, with "...".
 std::string Quoted(std::string_view text);
 /// A key or a name of a file as a message gives it: as it is, or quoted where it holds a control
-/// character.
+/// character; a long one cut short, with "...".
 std::string Printable(std::string_view text);
 std::string FieldsToJson(const TypeInfo& type, const void* object);
 

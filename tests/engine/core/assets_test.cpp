@@ -194,7 +194,7 @@ TEST_F(AssetsTest, ABrokenTemplateNamesFileAndPlaceAndLeavesNothingBehind) {
 
 TEST_F(AssetsTest, AnErrorGivesTheLineAndNamesTheObjectsOnTheWay) {
     // Written with "\n" for each line end, and read with every kind of line end.
-    const std::pair<std::string, const char*> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"{\n  \"children\": [\n    {},\n    {\"template\": \"Stove\",\n"
          "     \"Oven\": {\"degrees\": 1.5}}]}",
          "Broken.json:5: children[1] (Stove).Oven.degrees: expected a whole number"},
@@ -210,6 +210,12 @@ TEST_F(AssetsTest, AnErrorGivesTheLineAndNamesTheObjectsOnTheWay) {
         {"{\n\n  \"name\": }", "Broken.json:3:11: syntax error while parsing value"},
         // Each mistake at the line of its own value, not of the object that holds it.
         {"{\"Oven\": {\"door\": \".\",\n  \"dor\": 1}}", "Broken.json:2: Oven: no field \"dor\""},
+        // A text or a number that runs on for as long as the file is quoted only in part.
+        {"{\"Oven\": {\"door\": \".\",\n  \"" + std::string(300, 'k') + "\": 1}}",
+         "Broken.json:2: Oven: no field \"" + std::string(200, 'k') + "\"..."},
+        {"{\"Oven\": {\"door\": \".\",\n  \"minutes\": 1" + std::string(500, '0') + "}}",
+         "Broken.json:2: expected a number from -3.4e+38 to 3.4e+38, not 1" + std::string(39, '0') +
+             "..."},
         {"{\"Oven\": {\"door\": \".\",\n  \"minutes\": 1e400}}",
          "Broken.json:2: expected a number from -3.4e+38 to 3.4e+38, not 1e400"},
         {"{\"name\": \"a\",\n \"position\": [0, -1e39, 0]}",
@@ -264,6 +270,10 @@ TEST_F(AssetsTest, ASyntaxErrorIsNamedAtItsLineAndTheColumnOfItsCharacter) {
         {"{\r\n\"name\": \"a\",\r\n\"position\": [0, 0 0]}",
          "3:19: syntax error while parsing array"},
         {"\xef\xbb\xbf{\"name\": \"a\" 1}", "1:14: syntax error while parsing object"},
+        {"{\"name\": \"" + std::string(300, 'x'),
+         "1:311: syntax error while parsing value - invalid string: missing closing quote; last "
+         "read: '\"" +
+             std::string(39, 'x') + "...'"},
     };
     for (const auto& [json, error] : cases) {
         SCOPED_TRACE(json);
