@@ -104,6 +104,13 @@ std::string_view Trimmed(std::string_view text) {
                : text.substr(first, text.find_last_not_of(Space) - first + 1);
 }
 
+/// The text after the byte order mark that an editor may have put at its start, which the parser
+/// passes over too.
+std::string_view Unmarked(std::string_view text) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
+}
+
 /// The key that a damaged entry begins with, if it can be read, and where in the entry it ends.
 std::optional<std::pair<std::string, std::size_t>> LeadingKey(std::string_view entry) {
     bool escaped = false;
@@ -123,7 +130,7 @@ std::optional<std::pair<std::string, std::size_t>> LeadingKey(std::string_view e
 /// one entry to a line, so damage in one of them, an unfinished text or list included, reaches no
 /// further.
 void Salvage(std::string_view whole, Parsed& parsed) {
-    std::string_view text = Trimmed(whole);
+    std::string_view text = Trimmed(Unmarked(whole));
     if (text.starts_with('{')) {
         text.remove_prefix(1);
     }
@@ -198,7 +205,7 @@ Parsed Parse(const std::string& text) {
         Salvage(text, parsed);
         parsed.readable = !parsed.values.empty();
         parsed.broken = true;
-        const std::string_view held = Trimmed(text);
+        const std::string_view held = Trimmed(Unmarked(text));
         if (endsEarly && held.starts_with('{')) {
             parsed.lastLine =
                 LineIn(text, static_cast<std::size_t>(held.data() - text.data()) + held.size() - 1);

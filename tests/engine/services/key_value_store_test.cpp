@@ -370,6 +370,10 @@ TEST_F(KeyValueStoreTest, AFileWhoseTextIsBrokenBetweenItsEntriesIsReadAndKeptAs
         {"{\n  \"Level\": 7,\n  9x,\n  \"Money\": 900\n}\n",
          {"save.json: line 3 is left out, as its text \"9x\" cannot be read"}},
         {R"({"Level": 7, "Money": 900,})", {"its text is broken, but every entry in it could be"}},
+        // After a byte order mark, which an editor may put at the start.
+        {"\xef\xbb\xbf" + levelAndMoney + "00\n", {endsEarly(3)}},
+        {"\xef\xbb\xbf{\"Level\": 7, \"Money\": 900, 9x}",
+         {"save.json: line 1 is left out, as its text \"9x\" cannot be read"}},
     };
     std::size_t warnings = 0;
     int copies = 0;
