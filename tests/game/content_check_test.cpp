@@ -265,6 +265,12 @@ TEST(ContentCheckTest, ReportsEachMistakeOnOneLineWithItsFileAndPlace) {
          R"("position": [0, 0, 160], "scale": [1, 1, 0.01] })",
          "Levels/7.json:29: children[20] (finish): places the finish's line 0.04 deep, and a "
          "frame of 0.1 seconds at the speed of 7 in Configs/CoreConfig runs 0.7, past it"},
+        // Made thinner by its own template, its scale included, the finish meets the speed in
+        // every level alike: named once, at the speed, and not in each level that places it.
+        {"Finish/Finish.json", R"("CFinish": { "jaw": "jaw" },)",
+         R"("scale": [1, 1, 0.125], "CFinish": { "jaw": "jaw" },)",
+         "Configs/CoreConfig.json:10: speed: must be below 5, or a frame of 0.1 seconds runs past "
+         "the finish's line, which is 0.5 deep"},
         {"Levels/7.json", R"("id": "boss")", R"("id": "cake")",
          R"(Levels/7.json:5: LevelData.boss: no object has the id "boss")"},
         {"Levels/3.json", R"("jawAttackPoint": "finish/attack")",

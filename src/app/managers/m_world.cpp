@@ -82,11 +82,18 @@ void MWorld::RefuseUnplayable(const engine::Template& level, const Configs::Core
     for (const auto* finish :
          root.GetComponentsInChildren<Glimtrail::Components::CFinish>(engine::Include::Inactive)) {
         const std::optional<float> depth = finish->LineDepth();
-        const float scale = std::abs(finish->GetTransform().WorldScale().z);
         const float run = core.speed * engine::Time::LongestFrame;
-        // As deep as its template makes it, the line is the speed's to meet; a level that
-        // places it thinner than that is at fault where it places it.
-        if (!depth || run < *depth || scale <= 0 || run >= *depth / scale) {
+        // As deep as its template makes it, its own scale included, the line is the speed's to
+        // meet; a level that places it thinner than that is at fault where it places it.
+        const auto origin = level.PlacedAt(finish->GetSceneObject());
+        const auto* own = origin != nullptr
+                              ? origin->Prototype().GetComponent<Glimtrail::Components::CFinish>()
+                              : nullptr;
+        const float scale = std::abs(finish->GetTransform().WorldScale().z);
+        const std::optional<float> asPlaced = own != nullptr       ? own->LineDepth()
+                                              : depth && scale > 0 ? std::optional(*depth / scale)
+                                                                   : std::nullopt;
+        if (!depth || run < *depth || !asPlaced || run >= *asPlaced) {
             finish->RefuseRunningPast(core);
             continue;
         }

@@ -64,6 +64,7 @@ void Blueprint::AddObject(const AssetNode& node, int parent, int depth) {
     const Blueprint* placed = nullptr;
     if (node.Has("template")) {
         placed = &PlaceTemplate(node.Member("template"), parent, depth);
+        _objects[index].placed = placed;
     } else {
         _objects.push_back({.name = "Object", .parent = parent, .depth = depth});
     }

@@ -24,6 +24,11 @@ public:
     ObjectList Build() const;
     /// Checks the required fields and runs every component's Validate on a tree from Build.
     void Check(const ObjectList& tree) const;
+    /// The template that this file places whose root is the object at `index` of a tree from
+    /// Build, as the file places it; null for an object written out in a file.
+    const Blueprint* PlacedAt(std::size_t index) const {
+        return index < _objects.size() ? _objects[index].placed : nullptr;
+    }
 
 private:
     class Scope;
@@ -50,6 +55,8 @@ private:
         bool hasRect = false;
         std::vector<AssetNode> poses;
         std::vector<ComponentPlan> components;
+        /// The template whose root this is, as the outermost file that places it names it.
+        const Blueprint* placed = nullptr;
     };
 
     /// What an id of this file names.

@@ -1,5 +1,6 @@
 #include "engine/scene/template.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/assets/asset_library.h"
@@ -31,6 +32,15 @@ SceneObject& Template::Instantiate(const Vec3& position, const Quat& rotation,
     copy.GetTransform().SetRotation(rotation);
     Scene::Awaken(std::array{&copy});
     return copy;
+}
+
+std::shared_ptr<const Template> Template::PlacedAt(const SceneObject& object) const {
+    const auto at = std::ranges::find(_prototype, &object, &std::unique_ptr<SceneObject>::get);
+    const Blueprint* placed =
+        at != _prototype.end()
+            ? _blueprint->PlacedAt(static_cast<std::size_t>(at - _prototype.begin()))
+            : nullptr;
+    return placed != nullptr ? LoadAsset<Template>(placed->Path()) : nullptr;
 }
 
 SceneObject& Template::Place(Transform* parent) const {

@@ -30,6 +30,9 @@ public:
     /// The root of a copy that is never part of the scene and runs no hook, for reading what the
     /// template holds.
     const SceneObject& Prototype() const { return *_prototype.front(); }
+    /// The template whose root `object` of the prototype is, as this file places it, such as the
+    /// finish that a level places; null for an object that the file writes out itself.
+    std::shared_ptr<const Template> PlacedAt(const SceneObject& object) const;
 
 private:
     friend class Scene;
