@@ -92,35 +92,41 @@ TEST(SaveFolderLockTest, AFolderIsHeldAlsoWhereItsLockFileCannotBeOpened) {
 }
 
 TEST(SaveFolderLockTest, AReadOnlyFolderOnAFileSystemThatLocksOnlyFilesIsHeldByItsLockFile) {
-    const TemporaryFolder folder;
-    const std::string saves = folder.Path() + "/saves";
-    folder.Write("saves/save.lock", "");
-    SystemCalls calls = SystemCalls::Real();
-    auto folders = std::make_shared<std::set<int>>();
-    calls.open = [open = calls.open, folders](const char* path, int flags, mode_t mode) {
-        if ((flags & (O_WRONLY | O_RDWR)) != 0) {
-            errno = EROFS;
-            return -1;
-        }
-        const int descriptor = open(path, flags, mode);
-        // A number that a closed folder had may come back for a file.
-        if ((flags & O_DIRECTORY) != 0) {
-            folders->insert(descriptor);
-        } else {
-            folders->erase(descriptor);
-        }
-        return descriptor;
-    };
-    calls.flock = [flock = calls.flock, folders](int descriptor, int operation) {
-        if (folders->contains(descriptor)) {
-            errno = EBADF;
-            return -1;
-        }
-        return flock(descriptor, operation);
-    };
-    const SaveFolderLock first(saves, calls);
+    // A file system that may only be read, and a lock file that the user may not write, a folder's
+    // rights or the system's rules refusing it.
+    for (const int refusal : {EROFS, EACCES, EPERM}) {
+        SCOPED_TRACE(refusal);
+        const TemporaryFolder folder;
+        const std::string saves = folder.Path() + "/saves";
+        folder.Write("saves/save.lock", "");
+        SystemCalls calls = SystemCalls::Real();
+        auto folders = std::make_shared<std::set<int>>();
+        calls.open = [open = calls.open, folders, refusal](const char* path, int flags,
+                                                           mode_t mode) {
+            if ((flags & (O_WRONLY | O_RDWR)) != 0) {
+                errno = refusal;
+                return -1;
+            }
+            const int descriptor = open(path, flags, mode);
+            // A number that a closed folder had may come back for a file.
+            if ((flags & O_DIRECTORY) != 0) {
+                folders->insert(descriptor);
+            } else {
+                folders->erase(descriptor);
+            }
+            return descriptor;
+        };
+        calls.flock = [flock = calls.flock, folders](int descriptor, int operation) {
+            if (folders->contains(descriptor)) {
+                errno = EBADF;
+                return -1;
+            }
+            return flock(descriptor, operation);
+        };
+        const SaveFolderLock first(saves, calls);
 
-    EXPECT_THROW(SaveFolderLock(saves, calls), std::runtime_error);
+        EXPECT_THROW(SaveFolderLock(saves, calls), std::runtime_error);
+    }
 }
 
 TEST(SaveFolderLockTest, TheFolderThatSaveJsonLeadsIntoIsHeldWithIt) {
@@ -163,27 +169,61 @@ TEST(SaveFolderLockTest, AFolderThatCannotBeMadeIsNotHeldAndNotRefused) {
 }
 
 TEST(SaveFolderLockTest, AProgramThatTheGameStartedHoldsNothingOnceTheGameHasEnded) {
-    const TemporaryFolder folder;
-    const std::string saves = folder.Path() + "/saves";
-    std::optional<SaveFolderLock> game(std::in_place, saves);
-    // As a browser that the game opens a link in, which may well outlive the game.
-    std::string program = "sleep";
-    std::string seconds = "60";
-    std::array<char*, 3> arguments = {program.data(), seconds.data(), nullptr};
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ),
-              0);
-    const std::unique_ptr<pid_t, void (*)(const pid_t*)> ended(&child, [](const pid_t* child) {
-        kill(*child, SIGKILL);
-        waitpid(*child, nullptr, 0);
-    });
+    struct Case {
+        std::string_view name;
+        std::function<void(const TemporaryFolder& folder)> make;
+        /// Below the test's folder: the one that a game asks for once the first has ended.
+        std::string asked;
+        /// Whether the system opens nothing for writing, as on a file system that may only be read.
+        bool readOnly = false;
+    };
+    for (const auto& [name, make, asked, readOnly] : {
+             Case{"a folder of its own", [](const TemporaryFolder&) {}, "saves"},
+             {"a save that leads into another folder",
+              [](const TemporaryFolder& folder) {
+                  folder.Write("cloud/glimtrail.json", "{}\n");
+                  std::filesystem::create_directory(folder.Path() + "/saves");
+                  std::filesystem::create_symlink("../cloud/glimtrail.json",
+                                                  folder.Path() + "/saves/save.json");
+              },
+              "cloud"},
+             {"a folder that may only be read",
+              [](const TemporaryFolder& folder) { folder.Write("saves/save.lock", ""); }, "saves",
+              true},
+         }) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        make(folder);
+        SystemCalls calls = SystemCalls::Real();
+        if (readOnly) {
+            calls.open = [open = calls.open](const char* path, int flags, mode_t mode) {
+                if ((flags & (O_WRONLY | O_RDWR)) != 0) {
+                    errno = EROFS;
+                    return -1;
+                }
+                return open(path, flags, mode);
+            };
+        }
+        std::optional<SaveFolderLock> game(std::in_place, folder.Path() + "/saves", calls);
+        // As a browser that the game opens a link in, which may well outlive the game.
+        std::string program = "sleep";
+        std::string seconds = "60";
+        std::array<char*, 3> arguments = {program.data(), seconds.data(), nullptr};
+        pid_t child = 0;
+        ASSERT_EQ(
+            posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ), 0);
+        const std::unique_ptr<pid_t, void (*)(const pid_t*)> ended(&child, [](const pid_t* child) {
+            kill(*child, SIGKILL);
+            waitpid(*child, nullptr, 0);
+        });
 
-    // The game ends, and the system lets go of what it held; its descriptors are gone as at the
-    // end of the process.
-    game.reset();
+        // The game ends, and the system lets go of what it held; its descriptors are gone as at
+        // the end of the process.
+        game.reset();
 
-    ASSERT_EQ(kill(child, 0), 0) << "the program ended before the game";
-    EXPECT_NO_THROW(SaveFolderLock{saves});
+        ASSERT_EQ(kill(child, 0), 0) << "the program ended before the game";
+        EXPECT_NO_THROW(SaveFolderLock(folder.Path() + "/" + asked, calls));
+    }
 }
 
 } // namespace
