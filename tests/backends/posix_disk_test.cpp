@@ -408,7 +408,9 @@ TEST_F(PosixDiskTest, FoldersThatItMakesAreTheUsersAloneAndThoseThereStayAsTheyA
 }
 
 /// The system's own calls, of which those of one kind are cut short by a signal (EINTR), each
-/// once: it fails, and it succeeds when it is made again next, before any other call of the system.
+/// twice in a row, as by signals that come close together: it fails, and it succeeds when it is
+/// made again next, before any other call of the system. One that is not made again has not been
+/// made at all.
 class SignalledSystem {
 public:
     SignalledSystem() {
@@ -421,11 +423,14 @@ public:
 
     template <class Call>
     void CutShort(Call SystemCalls::* call) {
-        CutShortOnce(_calls.*call);
+        CutShortTwice(_calls.*call);
     }
 
     const SystemCalls& Calls() const { return _calls; }
     int Cuts() const { return _cuts; }
+    /// The calls that were cut short and then made.
+    int MadeAgain() const { return _madeAgain; }
+    static constexpr int CutsInARow = 2;
 
 private:
     template <class... Calls>
@@ -442,15 +447,20 @@ private:
     }
 
     template <class Result, class... Arguments>
-    void CutShortOnce(std::function<Result(Arguments...)>& call) {
+    void CutShortTwice(std::function<Result(Arguments...)>& call) {
         call = [this, made = std::move(call),
-                cut = std::optional<std::pair<std::tuple<Arguments...>, int>>()](
-                   Arguments... arguments) mutable {
-            if (cut == std::pair(std::tuple(arguments...), _made)) {
+                cut = std::optional<std::pair<std::tuple<Arguments...>, int>>(),
+                inARow = 0](Arguments... arguments) mutable {
+            if (cut == std::pair(std::tuple(arguments...), _made) && inARow == CutsInARow) {
                 cut.reset();
+                ++_madeAgain;
                 return made(arguments...);
             }
-            cut.emplace(std::tuple(arguments...), _made);
+            if (cut != std::pair(std::tuple(arguments...), _made)) {
+                cut.emplace(std::tuple(arguments...), _made);
+                inARow = 0;
+            }
+            ++inARow;
             ++_cuts;
             errno = EINTR;
             return Result{-1};
@@ -461,6 +471,7 @@ private:
     /// The calls that reached the system.
     int _made = 0;
     int _cuts = 0;
+    int _madeAgain = 0;
 };
 
 TEST(PosixDiskSignalTest, ACallThatASignalCutsShortIsMadeAgainAndTheLockAndTheSaveSucceed) {
@@ -507,10 +518,39 @@ TEST(PosixDiskSignalTest, ACallThatASignalCutsShortIsMadeAgainAndTheLockAndTheSa
             ADD_FAILURE() << error.what();
         }
         EXPECT_GT(system.Cuts(), 0);
+        EXPECT_EQ(system.MadeAgain() * SignalledSystem::CutsInARow, system.Cuts());
         EXPECT_EQ(folder.Read("data/glimtrail/save.json"), NewFile);
         EXPECT_FALSE(folder.Read("data/glimtrail/save.json.tmp"));
         EXPECT_NO_THROW(SaveFolderLock{saves});
     }
+}
+
+TEST(PosixDiskSignalTest, ACloseThatASignalCutsShortIsNotMadeAgain) {
+    const TemporaryFolder folder;
+    const std::string saves = folder.Path() + "/saves";
+    int closedAgain = 0;
+    SystemCalls calls = SystemCalls::Real();
+    // The system lets go of the descriptor all the same, and its number may be another's by then.
+    calls.close = [close = calls.close, &closedAgain](int descriptor) {
+        if (close(descriptor) < 0) {
+            ++closedAgain;
+        } else {
+            errno = EINTR;
+        }
+        return -1;
+    };
+    {
+        const SaveFolderLock lock(saves, calls);
+        PosixDisk disk(calls);
+        engine::SaveFile file(disk, saves);
+        file.Read();
+        try {
+            file.Write(NewValues);
+        } catch (const std::system_error&) {
+            // Whether the save counts as made is not the question here.
+        }
+    }
+    EXPECT_EQ(closedAgain, 0);
 }
 
 TEST_F(PosixDiskTest, AFolderThatCannotBeMadeIsSaidWithTheSystemsReason) {
