@@ -44,22 +44,33 @@ TEST(ProgramTest, WhatStopsItFromStartingIsOneSentenceAndAStatus) {
 }
 
 TEST(ProgramTest, ASecondGameOnAHeldSaveFolderSaysSoWritesNothingThereAndFails) {
-    const TemporaryFolder folder;
-    const backends::SaveFolderLock held(folder.Path());
+    struct Case {
+        std::string_view name, program;
+        std::string arguments;
+    };
+    for (const auto& [name, program, arguments] :
+         {Case{"glimtrail", GLIMTRAIL_PROGRAM,
+               fmt::format("--size 90x160 --assets '{}'", ShippedAssetFolder())},
+          {"playtest", PLAYTEST_PROGRAM, "--rounds 1"}}) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        const backends::SaveFolderLock held(folder.Path());
 
-    // A game that started all the same is stopped after a while.
-    const ProgramOutcome outcome =
-        RunProgram(folder, "SDL_VIDEODRIVER=offscreen",
-                   fmt::format("--size 90x160 --assets '{}'", ShippedAssetFolder()),
-                   "& for i in $(seq 100); do kill -0 $! 2>/dev/null || break; sleep 0.1; done; "
-                   "kill -KILL $! 2>/dev/null; wait $!");
+        // A game that started all the same is stopped after a while.
+        const ProgramOutcome outcome = RunCommand(fmt::format(
+            "cd '{}'; env -i ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen '{}' --save-dir "
+            ". {} 2>&1 & for i in $(seq 100); do kill -0 $! 2>/dev/null || break; sleep 0.1; "
+            "done; kill -KILL $! 2>/dev/null; wait $!",
+            folder.Path(), program, arguments));
 
-    EXPECT_EQ(outcome.output,
-              fmt::format("glimtrail: another game that is running holds the save folder {}, and "
-                          "only one at a time may play with it\n",
-                          folder.Path()));
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+        EXPECT_EQ(outcome.output,
+                  fmt::format("{}: another game that is running holds the save folder {}, and "
+                              "only one at a time may play with it\n",
+                              name, folder.Path()));
+        EXPECT_EQ(outcome.status, 1);
+        // Its lock file alone.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    }
 }
 
 TEST(ProgramTest, ARefusedGameWhoseBoxWaitsForAPersonEndsWhenAskedAndTheBoxGoesWithIt) {
