@@ -587,7 +587,7 @@ TEST(ContentCheckTest, RefusesWhatSpoilsTheRoundWhereItIsWritten) {
          R"(Configs/ColorSchemes/Mint.json:9: useDefaultFog: is false, so the scheme sets its own, )"
          R"(and it gives no "fogSettings")"},
         {{{"Sprites/Skins/Classic.svg", "</svg>", ""}},
-         "Sprites/Skins/Classic.svg:1: ends early: this <svg> is not closed"},
+         "Sprites/Skins/Classic.svg:1:1: ends early: this <svg> is not closed"},
         {{{"Sprites/Skins/Classic.svg", R"(fill="#fff")", R"(fill="tomatoe")"}},
          R"(Sprites/Skins/Classic.svg:11: the colour "tomatoe" does not draw: give it as #rgb, )"
          "#rrggbb, rgb(r, g, b) in numbers to 255 or in percentages, or a colour name such as "

@@ -35,15 +35,19 @@ void Sprite::Describe(TypeBuilder<Sprite>& type) {
 }
 
 void Sprite::Load(const AssetFile& file) {
-    const auto refuse = [&](int line, std::string_view problem) {
-        throw AssetError(line > 0 ? fmt::format("{}:{}: {}", file.name, line, problem)
-                                  : fmt::format("{}: {}", file.name, problem));
+    // A mistake in the markup at its column as well, as a compiler names one.
+    const auto refuse = [&](const SvgFault& fault) {
+        throw AssetError(
+            fault.column > 0
+                ? fmt::format("{}:{}:{}: {}", file.name, fault.line, fault.column, fault.problem)
+            : fault.line > 0 ? fmt::format("{}:{}: {}", file.name, fault.line, fault.problem)
+                             : fmt::format("{}: {}", file.name, fault.problem));
     };
     SvgDrawing drawing;
     try {
         drawing = ReadSvg(file.bytes);
     } catch (const SvgError& error) {
-        refuse(error.Fault().line, error.Fault().problem);
+        refuse(error.Fault());
     }
     _svg = std::move(drawing.svg);
     _size = {drawing.width, drawing.height};
@@ -51,7 +55,8 @@ void Sprite::Load(const AssetFile& file) {
         std::array<float, 4> edges{};
         if (!ParseLengths(*drawing.border, edges) || edges[0] + edges[2] > _size.x ||
             edges[1] + edges[3] > _size.y) {
-            refuse(drawing.borderLine, "\"data-border\" must be four lengths that fit the picture");
+            refuse({.line = drawing.borderLine,
+                    .problem = "\"data-border\" must be four lengths that fit the picture"});
         }
         _border = {edges[0], edges[1], edges[2], edges[3]};
     }

@@ -97,11 +97,12 @@ public:
             if (!known && IsName(name)) {
                 const auto declared = _entities.find(name);
                 if (declared == _entities.end()) {
-                    throw SvgError(_svg, at + from,
-                                   fmt::format("names the entity \"&{};\", which the picture's "
-                                               "doctype does not declare with its value: write "
-                                               "what it stands for",
-                                               name));
+                    throw SvgError::InMarkup(
+                        _svg, at + from,
+                        fmt::format("names the entity \"&{};\", which the picture's "
+                                    "doctype does not declare with its value: write "
+                                    "what it stands for",
+                                    name));
                 }
                 replacement = declared->second;
                 known = true;
@@ -138,7 +139,8 @@ public:
                 return from + 1;
             }
         }
-        throw SvgError(_svg, at, "ends early, within what begins here: the picture is cut short");
+        throw SvgError::InMarkup(_svg, at,
+                                 "ends early, within what begins here: the picture is cut short");
     }
 
 private:
@@ -146,8 +148,8 @@ private:
     std::size_t EndOfQuote(std::size_t doctype, std::size_t from) const {
         const std::size_t end = _svg.find(_svg[from], from + 1);
         if (end == _svg.npos) {
-            throw SvgError(_svg, doctype,
-                           "ends early, within what begins here: the picture is cut short");
+            throw SvgError::InMarkup(
+                _svg, doctype, "ends early, within what begins here: the picture is cut short");
         }
         return end;
     }
@@ -170,8 +172,8 @@ private:
                 from = ReadDeclaration(doctype, from);
             }
         }
-        throw SvgError(_svg, doctype,
-                       "ends early, within what begins here: the picture is cut short");
+        throw SvgError::InMarkup(_svg, doctype,
+                                 "ends early, within what begins here: the picture is cut short");
     }
 
     /// Reads the declaration that begins at `from`, keeping a general entity's value; returns
@@ -186,8 +188,8 @@ private:
             }
         }
         if (end >= _svg.size()) {
-            throw SvgError(_svg, doctype,
-                           "ends early, within what begins here: the picture is cut short");
+            throw SvgError::InMarkup(
+                _svg, doctype, "ends early, within what begins here: the picture is cut short");
         }
         const std::string_view declaration = _svg.substr(from, end - from);
         if (!declaration.starts_with("<!ENTITY")) {
@@ -227,9 +229,16 @@ private:
 } // namespace
 
 SvgError::SvgError(std::string_view svg, std::size_t at, std::string problem)
-    : std::runtime_error(problem),
-      _fault{at == std::string_view::npos ? 0 : LineIn(svg, at), std::move(problem)},
-      _at(at) {}
+    : SvgError(at, {.line = at == std::string_view::npos ? 0 : LineIn(svg, at),
+                    .problem = std::move(problem)}) {}
+
+SvgError SvgError::InMarkup(std::string_view svg, std::size_t at, std::string problem) {
+    const TextPlace place = PlaceIn(svg, at);
+    return {at, {.line = place.line, .column = place.column, .problem = std::move(problem)}};
+}
+
+SvgError::SvgError(std::size_t at, SvgFault fault)
+    : std::runtime_error(fault.problem), _fault(std::move(fault)), _at(at) {}
 
 std::size_t SvgText::PlaceOf(std::size_t offset) const {
     const auto after = std::ranges::upper_bound(moves, offset, {}, &Move::offset);
@@ -286,8 +295,8 @@ std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
             }
             const std::size_t end = svg.find(ends, at + begins.size());
             if (end == svg.npos) {
-                throw SvgError(svg, at,
-                               "ends early, within what begins here: the picture is cut short");
+                throw SvgError::InMarkup(
+                    svg, at, "ends early, within what begins here: the picture is cut short");
             }
             text = end + ends.size();
             return true;
@@ -313,7 +322,8 @@ std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
             }
         }
         if (end >= svg.size()) {
-            throw SvgError(svg, at, "ends early, within this tag: the picture is cut short");
+            throw SvgError::InMarkup(svg, at,
+                                     "ends early, within this tag: the picture is cut short");
         }
         text = end + 1;
         const bool closing = svg[at + 1] == '/';
@@ -325,12 +335,13 @@ std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
             svg.substr(at + (closing ? 2 : 1), nameEnd - at - (closing ? 2 : 1));
         if (closing) {
             if (open == SvgElement::None || written[open] != name) {
-                throw SvgError(svg, at,
-                               fmt::format("closes <{}>, where {} open", name,
-                                           open == SvgElement::None
-                                               ? std::string("no element is")
-                                               : fmt::format("<{}> of line {} is", written[open],
-                                                             LineIn(svg, elements[open].at))));
+                throw SvgError::InMarkup(
+                    svg, at,
+                    fmt::format("closes <{}>, where {} open", name,
+                                open == SvgElement::None
+                                    ? std::string("no element is")
+                                    : fmt::format("<{}> of line {} is", written[open],
+                                                  LineIn(svg, elements[open].at))));
             }
             unbind(elements[open]);
             open = elements[open].parent;
@@ -338,7 +349,7 @@ std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
             continue;
         }
         if (name.empty()) {
-            throw SvgError(svg, at, "has a '<' that begins no tag: write it as &lt;");
+            throw SvgError::InMarkup(svg, at, "has a '<' that begins no tag: write it as &lt;");
         }
         SvgElement element{.name = name, .at = at, .parent = open};
         const bool empty = svg[end - 1] == '/';
@@ -357,10 +368,11 @@ std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
                                           ? svg.find_first_not_of(Blanks, equals + 1)
                                           : svg.npos;
             if (to == from || quote >= end || (svg[quote] != '"' && svg[quote] != '\'')) {
-                throw SvgError(svg, from,
-                               fmt::format("<{}> has a broken attribute here: write each as "
-                                           "name=\"value\"",
-                                           name));
+                throw SvgError::InMarkup(
+                    svg, from,
+                    fmt::format("<{}> has a broken attribute here: write each as "
+                                "name=\"value\"",
+                                name));
             }
             const std::size_t close = svg.find(svg[quote], quote + 1);
             const std::string_view raw = svg.substr(quote + 1, close - quote - 1);
@@ -382,9 +394,11 @@ std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
             byName,
             [](const SvgAttribute* a, const SvgAttribute* b) { return a->name == b->name; });
         if (twice != byName.end()) {
-            throw SvgError(svg, (*std::next(twice))->at,
-                           fmt::format("<{}> has \"{}\" twice: give each attribute once", name,
-                                       (*twice)->name));
+            // At the second's name, where it begins.
+            throw SvgError::InMarkup(
+                svg, static_cast<std::size_t>((*std::next(twice))->name.data() - svg.data()),
+                fmt::format("<{}> has \"{}\" twice: give each attribute once", name,
+                            (*twice)->name));
         }
         for (const SvgAttribute& attribute : element.attributes) {
             if (attribute.name.starts_with("xmlns:")) {
@@ -417,10 +431,11 @@ std::vector<SvgElement> ReadSvgElements(std::string_view svg) {
         }
     }
     if (open != SvgElement::None) {
-        throw SvgError(svg, elements[open].at,
-                       fmt::format("ends early: this <{}> is not closed, so only a part of the "
-                                   "picture would be drawn",
-                                   elements[open].name));
+        throw SvgError::InMarkup(
+            svg, elements[open].at,
+            fmt::format("ends early: this <{}> is not closed, so only a part of the "
+                        "picture would be drawn",
+                        elements[open].name));
     }
     return elements;
 }

@@ -11,6 +11,9 @@ namespace engine {
 /// What is wrong with a picture, and the line from 1 where it is.
 struct SvgFault {
     int line = 0;
+    /// From 1 for a mistake in the markup, which a picture written on one line needs to be found
+    /// by; 0 for another mistake, which is named at its line alone.
+    int column = 0;
     std::string problem;
 };
 
@@ -19,12 +22,16 @@ class SvgError : public std::runtime_error {
 public:
     /// The fault at `at` in `svg`; an offset of npos has no line.
     SvgError(std::string_view svg, std::size_t at, std::string problem);
+    /// A mistake in the picture's markup at `at`, such as a tag that does not end: its column too.
+    static SvgError InMarkup(std::string_view svg, std::size_t at, std::string problem);
 
     const SvgFault& Fault() const { return _fault; }
     /// Where the fault is in the text; npos for none.
     std::size_t At() const { return _at; }
 
 private:
+    SvgError(std::size_t at, SvgFault fault);
+
     SvgFault _fault;
     std::size_t _at;
 };
@@ -89,9 +96,9 @@ struct SvgElement {
 /// children. Comments, the prolog and the doctype are passed over, but for the entities that the
 /// doctype declares, which are replaced where they are named. Throws SvgError for a picture that
 /// is not whole: a tag, comment or element that does not end, an element closed out of turn, an
-/// attribute without a quoted value, elements deeper than SvgMostDepth, a reference to an entity
-/// that is not declared, or entities that hold elements or would grow the picture past many times
-/// its size.
+/// attribute without a quoted value or given twice, a reference to an entity that is not declared,
+/// each a mistake in the markup, at its column too; or for elements deeper than SvgMostDepth, or
+/// entities that hold elements or would grow the picture past many times its size.
 std::vector<SvgElement> ReadSvgElements(std::string_view svg);
 
 } // namespace engine

@@ -127,9 +127,9 @@ TEST_F(GraphicTest, ASpriteGivesItsColoursAsHexAndItsSheetsOnTheElements) {
     EXPECT_THAT(svg, testing::Not(testing::HasSubstr("enamel")));
 }
 
-// Each mistake at its own line, however the lines end.
+// Each mistake at its own line, however the lines end, and one in the markup at its column.
 TEST_F(GraphicTest, ASpriteRefusesWhatWouldDrawOtherwiseAtItsLine) {
-    // Below a first line that opens the picture.
+    // Below a first line that opens the picture, but for a whole picture, which begins "<?xml".
     const std::pair<std::string, std::string> broken[] = {
         {R"(<rect fill="tomatoe"/></svg>)", R"(Broken.svg:2: the colour "tomatoe" does not draw)"},
         {"<rect/>\n<rect style=\"stroke:currentColor\"/></svg>",
@@ -143,14 +143,16 @@ TEST_F(GraphicTest, ASpriteRefusesWhatWouldDrawOtherwiseAtItsLine) {
          R"svg(Broken.svg:2: the colour "rgb(nan, 0, 0)")svg"},
         {"<style>\n.unused { stroke: tomatoe }</style></svg>",
          R"(Broken.svg:3: the colour "tomatoe")"},
-        {R"(<g><rect/>)", "Broken.svg:2: ends early: this <g> is not closed"},
-        {R"(<g><rect/></svg>)", "Broken.svg:2: closes <svg>, where <g> of line 2 is open"},
-        {R"(<g><rect/></g><rect fill="#fff)", "Broken.svg:2: ends early, within this tag"},
-        {"<!-- a note", "Broken.svg:2: ends early, within what begins here"},
-        {"<rect\nfill=red/></svg>", "Broken.svg:3: <rect> has a broken attribute here"},
+        // A mistake in the markup at its column too, at the character where it is.
+        {R"(<rect/><g><rect/>)", "Broken.svg:2:8: ends early: this <g> is not closed"},
+        {R"(<g><rect/></svg>)", "Broken.svg:2:11: closes <svg>, where <g> of line 2 is open"},
+        {R"(<g><rect/></g><rect fill="#fff)", "Broken.svg:2:15: ends early, within this tag"},
+        {"<rect/> <!-- a note", "Broken.svg:2:9: ends early, within what begins here"},
+        {"<rect/>< rect/></svg>", "Broken.svg:2:8: has a '<' that begins no tag"},
+        {"<rect\n x=\"0\" fill=red/></svg>", "Broken.svg:3:8: <rect> has a broken attribute here"},
         {"</svg>\n<rect/>", "Broken.svg:3: <rect> stands outside the <svg>"},
-        {"<rect fill=\"#fff\" x=\"0\"\nfill=\"#000\"/></svg>",
-         R"(Broken.svg:3: <rect> has "fill" twice: give each attribute once)"},
+        {"<rect fill=\"#fff\" x=\"0\"\n  fill=\"#000\"/></svg>",
+         R"(Broken.svg:3:3: <rect> has "fill" twice: give each attribute once)"},
         {"<use\nhref=\"#nothing\"/></svg>",
          R"(Broken.svg:3: the <use> names "#nothing", which is no element of the picture)"},
         {"<use\nxlink:href=\"Other.svg#tooth\"/></svg>",
@@ -195,7 +197,7 @@ TEST_F(GraphicTest, ASpriteRefusesWhatWouldDrawOtherwiseAtItsLine) {
          R"(Broken.svg:3: the length "1em" is of a font, which each drawing sizes its own way)"},
         {"<rect fill=\"\n  tomatoe\"/></svg>", R"(Broken.svg:3: the colour "tomatoe")"},
         {"<rect\nx=\"&w;\"/></svg>",
-         R"(Broken.svg:3: names the entity "&w;", which the picture's doctype does not declare)"},
+         R"(Broken.svg:3:4: names the entity "&w;", which the picture's doctype does not declare)"},
         {"<rect style=\"fill: &#35;fff;\nstroke: tomatoe\"/></svg>",
          R"(Broken.svg:3: the colour "tomatoe")"},
         {"<style>g &gt; rect { fill: #fff }\n.b { fill: &#116;omatoe }</style></svg>",
@@ -218,10 +220,22 @@ TEST_F(GraphicTest, ASpriteRefusesWhatWouldDrawOtherwiseAtItsLine) {
         {"<style>.a { fill: tomatoe }</style>\n<rect fill=\"tomato\"/><rect fill=\"teal0\"/></svg>",
          R"(Broken.svg:2: the colour "tomatoe")"},
         {"<use href=\"#r\"/>\n<rect fill=\"tomatoe\"/></svg>", "Broken.svg:2: the <use> names"},
+        // A picture written on one line, as programs export it, whole: its columns count
+        // characters, not bytes.
+        {R"(<?xml version="1.0" encoding="UTF-8"?><svg xmlns="http://www.w3.org/2000/svg" )"
+         R"(width="4" height="4"><title>Zähne – ein Bild</title><rect fill="#fff" x="1" x="2"/>)"
+         "</svg>",
+         R"(Broken.svg:1:155: <rect> has "x" twice)"},
+        {R"(<?xml version="1.0"?><svg width="4" height="4"><desc>Zähne</desc><g><rect/></svg>)",
+         "Broken.svg:1:76: closes <svg>, where <g> of line 1 is open"},
+        {R"(<?xml version="1.0"?><svg width="4" height="4"><desc>Zähne</desc>)"
+         R"(<rect fill="tomatoe"/></svg>)",
+         R"(Broken.svg:1: the colour "tomatoe" does not draw)"},
     };
     for (const std::string_view lineEnd : {"\n", "\r\n", "\r"}) {
         for (const auto& [body, mistake] : broken) {
-            std::string picture = "<svg width=\"4\" height=\"4\">\n" + body;
+            std::string picture =
+                body.starts_with("<?xml") ? body : "<svg width=\"4\" height=\"4\">\n" + body;
             for (std::size_t at = picture.find('\n'); at != picture.npos;
                  at = picture.find('\n', at + lineEnd.size())) {
                 picture.replace(at, 1, lineEnd);
