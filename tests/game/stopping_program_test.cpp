@@ -87,7 +87,7 @@ TEST(StoppingProgramTest, ASignalStopsEachToolAtOnceWithTheSignalsStatus) {
 #endif
 }
 
-TEST(StoppingProgramTest, ASignalStopsTheCheckWithinTheReadingOfALargeFile) {
+TEST(StoppingProgramTest, ASignalStopsEachToolWithinTheReadingOfALargeFile) {
 #if !defined(CHECK_CONTENT_PROGRAM) || !defined(PLAYTEST_PROGRAM)
     GTEST_SKIP() << "this build cannot start the tools";
 #else
@@ -100,19 +100,32 @@ TEST(StoppingProgramTest, ASignalStopsTheCheckWithinTheReadingOfALargeFile) {
     checked.Write("assets/Levels/1.json", level);
     // The check reads the level twice in a row, and parses it after each reading: once it has
     // read as much as the level, and not yet twice as much, it is at the level.
-    const std::string atTheLevel = fmt::format(
-        R"(r=$(sed -n 's/^rchar: //p' /proc/$!/io); [ "${{r:-0}}" -ge {} ] && [ "$r" -lt {} ])",
-        level.size(), 2 * level.size());
-    for (const auto& [signal, status] : {std::pair{"INT", 130}, {"TERM", 143}}) {
-        SCOPED_TRACE(signal);
-        const TemporaryFolder folder;
-        const ProgramOutcome outcome = StopProgram(
-            folder, fmt::format("'{}' '{}'", CHECK_CONTENT_PROGRAM, assets), atTheLevel, signal);
-        EXPECT_THAT(outcome.output,
-                    testing::EndsWith(fmt::format("check-content: stopped by SIG{} while reading "
-                                                  "Levels/1.json, before the check was done\n",
-                                                  signal)));
-        EXPECT_EQ(outcome.status, status);
+    const auto read = [](std::size_t from, std::size_t to) {
+        return fmt::format(
+            R"(r=$(sed -n 's/^rchar: //p' /proc/$!/io); [ "${{r:-0}}" -ge {} ] && [ "$r" -lt {} ])",
+            from, to);
+    };
+    // The play-tester reads the level twice in a row, and then parses it: once it has read as much
+    // as the level, it is at the level, and reads no more of it.
+    const struct {
+        std::string command, atTheLevel, said;
+    } tools[] = {
+        {fmt::format("'{}' '{}'", CHECK_CONTENT_PROGRAM, assets),
+         read(level.size(), 2 * level.size()),
+         "check-content: stopped by SIG{} while reading Levels/1.json, before the check was "
+         "done\n"},
+        {fmt::format("'{}' --assets '{}' --level 1 --save-dir .", PLAYTEST_PROGRAM, assets),
+         read(level.size(), 3 * level.size()),
+         "playtest: stopped by SIG{} while reading Levels/1.json\n"},
+    };
+    for (const auto& [command, atTheLevel, said] : tools) {
+        for (const auto& [signal, status] : {std::pair{"INT", 130}, {"TERM", 143}}) {
+            SCOPED_TRACE(command + " " + signal);
+            const TemporaryFolder folder;
+            const ProgramOutcome outcome = StopProgram(folder, command, atTheLevel, signal);
+            EXPECT_THAT(outcome.output, testing::EndsWith(fmt::format(fmt::runtime(said), signal)));
+            EXPECT_EQ(outcome.status, status);
+        }
     }
 #endif
 }

@@ -157,11 +157,18 @@ Outcome RunWithPictures([[maybe_unused]] Options& options) {
 #endif
 }
 
-bool Play(Options options) {
+/// Plays as the options say. `cutShort` becomes the file whose reading a signal cut short.
+bool Play(Options options, std::string& cutShort) {
     Settings& settings = options.settings;
-    settings.assets = std::make_shared<engine::FolderAssetSource>(
-        options.assetFolder.empty() ? backends::FindAssetFolder() : options.assetFolder);
     settings.stopRequested = [] { return backends::StopSignals::Received() != 0; };
+    // A signal also cuts the reading of a large file short, and the run then stops as asked.
+    const auto goOn = [&cutShort](std::string_view file) {
+        const bool stopped = backends::StopSignals::Received() != 0;
+        cutShort = stopped && cutShort.empty() ? std::string(file) : cutShort;
+        return !stopped;
+    };
+    settings.assets = std::make_shared<engine::FolderAssetSource>(
+        options.assetFolder.empty() ? backends::FindAssetFolder() : options.assetFolder, goOn);
     settings.prepare = [&options](engine::Runtime& runtime) {
         engine::Screen::SetMetrics(options.screen);
         if (options.traceSaves) {
@@ -195,6 +202,7 @@ bool Play(Options options) {
 int main(int argc, char** argv) {
     // Whatever the run has saved is kept whole, and its temporary save folder goes.
     const backends::StopSignals stopSignals;
+    std::string cutShort;
     try {
         const std::vector<std::string_view> words(argv + 1, argv + argc);
         const playtest::Options options = playtest::ParseOptions(desktop::Arguments(words));
@@ -202,9 +210,10 @@ int main(int argc, char** argv) {
             fmt::print("{}", playtest::Usage);
             return EXIT_SUCCESS;
         }
-        return playtest::Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return playtest::Play(options, cutShort) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const backends::StoppedError& error) {
-        std::fprintf(stderr, "playtest: %s\n", error.what());
+        const std::string reading = cutShort.empty() ? "" : " while reading " + cutShort;
+        std::fprintf(stderr, "playtest: %s%s\n", error.what(), reading.c_str());
         backends::StopSignals::EndAsReceived();
         return EXIT_FAILURE;
     } catch (const std::exception& error) {
