@@ -648,6 +648,14 @@ TEST(ContentCheckTest, NamesAMistakeOnceWhereItIsMadeInALevelOrInASettingThatItM
          "to be at fault and not they; the first of them: Levels/1.json:10: children[1] "
          "(Road/Segment): a piece of road at x = 0 makes a step sideways: the road's middle is at "
          "x = 0.7, where the runner runs, as the CRunner of Crowd/Runner sets the road's borders"},
+        // A group made wider in its own template is off the road in most levels alike: the
+        // template is at fault, not the road that all the other objects of those levels keep to.
+        {{{"Recruits/Seven.json", R"("CRecruitPoint": {},)",
+           R"("scale": [2.5, 1, 1], "CRecruitPoint": {},)"}},
+         "Recruits/Seven.json:1: 19 of the 20 levels are wrong alike where they place this "
+         "template, and nowhere else by Crowd/Runner, so it is taken to be at fault and not they; "
+         "the first of them: Levels/1.json:17: children[8] (Recruits/Seven): a tooth at x = 3.7 is "
+         "off the road"},
         // A jaw of 10 slots holds too few teeth for the bosses of every level.
         {{{"Finish/Finish.json", R"("gums/healthy9",
           "gums/healthy10", "gums/healthy11", "gums/healthy12", "gums/healthy13",

@@ -395,6 +395,19 @@ void NameSettingsAtFault(const std::vector<SettingMistake>& bySetting, std::size
             }
             continue;
         }
+        // Made alike where the levels place one template, they are that template's, such as a
+        // group made wider, and not the setting's, which the levels' other objects all meet.
+        if (const std::string& placed = made.front()->placedFrom;
+            !placed.empty() && std::ranges::all_of(made, [&](const SettingMistake* mistake) {
+                return mistake->placedFrom == placed;
+            })) {
+            found.push_back(fmt::format(
+                "{}{}:1: {} of the {} levels are wrong alike where they place this template, and "
+                "nowhere else by {}, so it is taken to be at fault and not they; the first of "
+                "them: {}",
+                placed, JsonExtension, spoilt.size(), levels, asset, made.front()->mistake));
+            continue;
+        }
         engine::FieldError error(
             field.front(),
             fmt::format("{} of the {} levels are wrong by it alike, so it is taken to be at fault "

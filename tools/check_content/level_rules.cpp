@@ -207,13 +207,13 @@ struct BySettings {
     AskedOfSettings* asked = nullptr;
 
     void Add(const std::optional<Setting>& by, Mistakes& found, const std::string& where,
-             const std::string& problem) const {
+             const std::string& problem, const std::string& placedFrom = "") const {
         if (!by) {
             content::Add(found, where, problem);
             return;
         }
         asked->bySetting.push_back(
-            {by->asset, by->field, level, where + ": " + problem + by->says});
+            {by->asset, by->field, level, where + ": " + problem + by->says, placedFrom});
     }
 };
 
@@ -741,9 +741,10 @@ void CheckTeeth(const engine::AssetSource& assets, const LevelFile& file, const 
         const auto& by = IsOnRoad(*marks.runner, at.x) ? std::nullopt : settings.borders;
         if (!within.empty()) {
             const TemplateFile groupFile(assets, placed->GetSceneObject(), placedFrom);
-            settings.Add(by, found, groupFile.File().Where(tooth->GetSceneObject()), within);
+            settings.Add(by, found, groupFile.File().Where(tooth->GetSceneObject()), within,
+                         placedFrom);
         } else {
-            settings.Add(by, found, file.Where(tooth->GetSceneObject()), problem);
+            settings.Add(by, found, file.Where(tooth->GetSceneObject()), problem, placedFrom);
         }
     }
 }
@@ -802,8 +803,9 @@ void CheckObstacles(const LevelFile& file, const Landmarks& marks, const std::ve
             // Across the road, or where it slides, it is measured against the runner's borders.
             const bool across = marks.runner != nullptr && !IsOnRoad(*marks.runner, at.x);
             const bool slides = off.find("slides to") != std::string::npos;
+            const int child = file.ChildHolding(object);
             settings.Add(across || slides ? settings.borders : std::nullopt, found,
-                         file.Where(object), off);
+                         file.Where(object), off, child >= 0 ? file.TemplateOf(child) : "");
         } else if (marks.finish != nullptr && obstacle->obstacleType != ObstacleType::Jumping &&
                    at.z > stretch.last - SafeBeforeFinish + Tolerance) {
             Add(found, file.Where(object),

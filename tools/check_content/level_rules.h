@@ -55,12 +55,14 @@ struct ThrowAsked {
 
 /// A mistake of a level that it makes by a setting that it is measured against, such as the
 /// road's borders in the runner's template or the run speed: the setting's asset, such as
-/// "Crowd/Runner", the field in it, such as {"CRunner"}, the level's file, and its line.
+/// "Crowd/Runner", the field in it, such as {"CRunner"}, the level's file, and its line; and the
+/// template that the level places where the mistake is made, such as "Recruits/Seven", if any.
 struct SettingMistake {
     std::string asset;
     std::vector<std::string> field;
     std::string level;
     std::string mistake;
+    std::string placedFrom = {};
 };
 
 /// What a level asks of the settings, and the mistakes that follow from them: the rows that no
