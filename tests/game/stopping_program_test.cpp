@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -84,6 +85,40 @@ TEST(StoppingProgramTest, ASignalStopsEachToolAtOnceWithTheSignalsStatus) {
             }
         }
     }
+#endif
+}
+
+TEST(StoppingProgramTest, ASignalStopsTheCheckAtItsNextStepAndItReadsNoMore) {
+#if !defined(CHECK_CONTENT_PROGRAM) || !defined(PLAYTEST_PROGRAM)
+    GTEST_SKIP() << "this build cannot start the tools";
+#else
+    const TemporaryFolder checked;
+    const std::string assets = ManyLevels(checked);
+    std::uintmax_t weight = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        weight += entry.is_regular_file() ? entry.file_size() : 0;
+    }
+    // Once it has read as much as the assets weigh, it holds the levels to the rules, and much is
+    // left to read: the levels again, as the game loads them. What it reads after the signal, as
+    // the system counts it, is what it read last before it was gone.
+    const ProgramOutcome outcome = RunCommand(fmt::format(
+        R"sh(cd '{}' || exit 1
+        env ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen '{}' '{}' >/dev/null 2>&1 &
+        check=$!
+        read() {{ sed -n 's/^rchar: //p' /proc/$check/io 2>/dev/null; }}
+        until [ "$(read)" -ge {} ] 2>/dev/null || ! kill -0 $check 2>/dev/null; do sleep 0.05; done
+        before=$(read); kill -INT $check
+        after=$before; while now=$(read) && [ -n "$now" ]; do after=$now; sleep 0.05; done
+        wait $check; echo "$? $((after - before))")sh",
+        checked.Path(), CHECK_CONTENT_PROGRAM, assets, weight));
+
+    int status = 0;
+    std::uintmax_t readAfter = 0;
+    ASSERT_EQ(std::sscanf(outcome.output.c_str(), "%d %ju", &status, &readAfter), 2)
+        << outcome.output;
+    EXPECT_EQ(status, 130);
+    // No more than the file or frame that it was at, the largest of which is far smaller.
+    EXPECT_LT(readAfter, weight / 4);
 #endif
 }
 
