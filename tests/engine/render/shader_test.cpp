@@ -4,11 +4,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_library.h"
+#include "engine/render/render_backend.h"
 #include "support/engine_test.h"
 
 namespace engine {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 
@@ -130,6 +133,17 @@ TEST_F(ShaderTest, AMaterialMaySetEveryFloatAndVec4HoweverTheDeclarationIsWritte
         EXPECT_THAT(shader->Floats(), ElementsAreArray(c.floats));
         EXPECT_THAT(shader->Colors(), ElementsAreArray(c.colors));
     }
+}
+
+TEST_F(ShaderTest, WhatTheCompilerFindsAndTheReadingMissedIsNamedAtTheShadersFile) {
+    const std::shared_ptr<Shader> shader =
+        Read("uniform float _Glow;\nuniform vec4 _Tint;\nvoid main() {}\n");
+    EXPECT_THAT(shader->Unread({{"_Glow"}, {"_Tint"}}), testing::IsEmpty());
+    EXPECT_THAT(shader->Unread({{"_Glow", "_Missed"}, {"_Lost", "_Tint"}}),
+                ElementsAre(AllOf(HasSubstr(".glsl: "), HasSubstr("float \"_Missed\"")),
+                            AllOf(HasSubstr(".glsl: "), HasSubstr("vec4 \"_Lost\""))));
+    // A float is not read as a vec4, nor the other way round.
+    EXPECT_THAT(shader->Unread({{"_Tint"}, {"_Glow"}}), testing::SizeIs(2));
 }
 
 TEST_F(ShaderTest, CommentsLeaveTheLinesAndTheKeywordsAsTheyAre) {
