@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "check_content/unused_files.h"
+#include "engine/assets/asset_node.h"
+#include "engine/core/runtime.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -882,6 +885,19 @@ TEST(ContentCheckTest, PassesARowThatAToothGetsThrough) {
         }
         EXPECT_THAT(assets.Check(), IsEmpty());
     }
+}
+
+TEST(ContentCheckTest, StopsAParseInTheGamesRunWhereTheCheckedFilesSayNotToGoOn) {
+    // The files that the check is given, which a signal has asked to stop.
+    class Stopped : public engine::AssetSource {
+    public:
+        Stopped() : AssetSource([](std::string_view) { return false; }) {}
+        std::optional<std::string> Read(const std::string&) const override { return std::nullopt; }
+        std::vector<std::string> List() const override { return {}; }
+    };
+    const engine::Runtime run({std::make_shared<content::NotedReads>(std::make_shared<Stopped>())});
+    const std::string large = "[" + std::string(2 * engine::AssetSource::ReadingStep, ' ') + "]";
+    EXPECT_THROW(engine::JsonDocument("Levels/1.json", large), engine::ReadingStopped);
 }
 
 } // namespace

@@ -13,11 +13,16 @@
 namespace content {
 
 /// The files of another source, noting each file that is read from it: what a run of the game
-/// reads is what it loads, by whatever way it comes to a file.
+/// reads is what it loads, by whatever way it comes to a file. Whether the work on a file goes on,
+/// its parse in a run over this source among it, is for the other source to say.
 class NotedReads : public engine::AssetSource {
 public:
     explicit NotedReads(std::shared_ptr<const engine::AssetSource> files)
-        : _files(std::move(files)) {}
+        : AssetSource([files](std::string_view fileName) {
+              files->GoOnWith(fileName);
+              return true;
+          }),
+          _files(std::move(files)) {}
 
     std::optional<std::string> Read(const std::string& fileName) const override;
     std::vector<std::string> List() const override { return _files->List(); }
